@@ -1,11 +1,7 @@
 #include "saver/app/picture_saver_app.h"
 
-#include "saver/app/password_change.h"
 #include "saver/app/run_mode.h"
-#include "saver/app/screen_show_wnd.h"
-#include "saver/config/main_dialog.h"
 #include "saver/settings/registry_profile_store.h"
-#include "saver/slideshow/show_wnd.h"
 
 namespace {
 constexpr char kRegistryKey[] = "Tarvel Software";
@@ -22,9 +18,9 @@ bool IsWindows95() {
 
 CPictureSaverApp* GetSaverApp() { return static_cast<CPictureSaverApp*>(AfxGetApp()); }
 
-CPictureSaverApp::CPictureSaverApp() { m_settings.CurrentFile.Empty(); }
+CPictureSaverApp::CPictureSaverApp(const SaverModeHandlers& modes) : m_modes(modes) { m_settings.CurrentFile.Empty(); }
 
-CPictureSaverApp::~CPictureSaverApp() { delete m_pConfigSheet; }
+CPictureSaverApp::~CPictureSaverApp() = default;
 
 BOOL CPictureSaverApp::InitInstance() {
     Enable3dControlsStatic();
@@ -36,56 +32,24 @@ BOOL CPictureSaverApp::InitInstance() {
 
     switch (request.mode) {
     case RunMode::Configure:
-        RunConfiguration();
+        m_modes.configure(*this);
         return FALSE;
     case RunMode::FullScreen:
         if (::FindWindowA(nullptr, kFullScreenTitle)) return FALSE;
-        return RunFullScreen();
+        m_pMainWnd = m_modes.createFullScreen(*this);
+        return m_pMainWnd != nullptr;
     case RunMode::PasswordChange:
         if (!IsWindows95()) return TRUE;
-        return RunPasswordChange(request.passwordChangeText.c_str());
-    case RunMode::Preview:
-        return RunPreview(reinterpret_cast<HWND>(request.previewParent));
+        return m_modes.changePassword(request.passwordChangeText.c_str());
+    case RunMode::Preview: {
+        // The Display control panel always passes its preview window; anything else ends quietly.
+        HWND parent = reinterpret_cast<HWND>(request.previewParent);
+        if (!parent || !::IsWindow(parent)) return FALSE;
+        m_pMainWnd = m_modes.createPreview(*this, parent);
+        return m_pMainWnd != nullptr;
+    }
     }
     return FALSE;
-}
-
-BOOL CPictureSaverApp::RunFullScreen() {
-    CScreenShowWnd* window = new CScreenShowWnd();
-    window->CreateFullScreen();
-    if (!window->m_hWnd) {
-        // A window that could not be created never reached PostNcDestroy.
-        delete window;
-        return FALSE;
-    }
-    m_pMainWnd = window;
-    return TRUE;
-}
-
-BOOL CPictureSaverApp::RunPreview(HWND parent) {
-    // The Display control panel always passes its preview window; anything else ends quietly.
-    if (!parent || !::IsWindow(parent)) return FALSE;
-    RECT rect = {};
-    ::GetClientRect(parent, &rect);
-    CShowWnd* window = new CShowWnd(FALSE);
-    if (!window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, parent, 0, nullptr) || !window->m_hWnd) {
-        if (!window->m_hWnd) delete window;
-        return FALSE;
-    }
-    m_pMainWnd = window;
-    return TRUE;
-}
-
-void CPictureSaverApp::RunConfiguration() {
-    m_pConfigSheet = new CMainDialog(nullptr);
-    LoadSettings();
-    CopySettingsToSheet();
-    if (m_pConfigSheet->DoModal() == IDOK) {
-        CopySettingsFromSheet();
-        SaveSettings();
-    }
-    delete m_pConfigSheet;
-    m_pConfigSheet = nullptr;
 }
 
 BOOL CPictureSaverApp::LoadSettings() {

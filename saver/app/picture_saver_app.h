@@ -4,17 +4,31 @@
 #include "saver/settings/saver_settings.h"
 
 class CMainDialog;
+class CPictureSaverApp;
+
+// The run modes, wired in by the program's entry module so that the application object
+// does not depend on every window and dialog (tests wire in their own).
+struct SaverModeHandlers {
+    // Runs the configuration sheet to completion.
+    void (*configure)(CPictureSaverApp& app);
+    // Create the full-screen or the preview window; NULL when it could not be created.
+    CWnd* (*createFullScreen)(CPictureSaverApp& app);
+    CWnd* (*createPreview)(CPictureSaverApp& app, HWND parent);
+    // "/a" on Windows 95: the password change; its result ends the program.
+    BOOL (*changePassword)(const char* text);
+};
 
 // The saver's application object: reads the screen-saver command line and runs one mode.
 class CPictureSaverApp : public CWinApp {
 public:
-    CPictureSaverApp();
+    explicit CPictureSaverApp(const SaverModeHandlers& modes);
     ~CPictureSaverApp() override;
 
     BOOL InitInstance() override;
     // The hourglass never shows over the slideshow.
     void DoWaitCursor(int) override {}
 
+    // Configuration mode: the sheet, loaded from and saved to the registry.
     void RunConfiguration();
 
     BOOL LoadSettings();
@@ -34,8 +48,7 @@ public:
     SaverSettings m_settings;
 
 private:
-    BOOL RunPreview(HWND parent);
-    BOOL RunFullScreen();
+    SaverModeHandlers m_modes;
 };
 
 CPictureSaverApp* GetSaverApp();

@@ -1,0 +1,26 @@
+#include "saver/app/run_windows.h"
+
+#include "saver/app/picture_saver_app.h"
+#include "saver/app/screen_show_wnd.h"
+#include "saver/slideshow/show_wnd.h"
+
+CWnd* CreateFullScreenWindow(CPictureSaverApp&) {
+    CScreenShowWnd* window = new CScreenShowWnd();
+    window->CreateFullScreen();
+    if (!window->m_hWnd) {
+        delete window;  // never created, so it never reached its self-deletion
+        return nullptr;
+    }
+    return window;
+}
+
+CWnd* CreatePreviewWindow(CPictureSaverApp&, HWND parent) {
+    RECT rect = {};
+    ::GetClientRect(parent, &rect);
+    CShowWnd* window = new CShowWnd(FALSE);
+    if (!window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, parent, 0, nullptr)) {
+        delete window;
+        return nullptr;
+    }
+    return window;
+}
