@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include <thread>
+#include <cstring>
 
 #include "framework/propsheet.h"
 #include "tests/support/registry_fixture.h"
@@ -80,6 +80,17 @@ void SheetDriver::PostClick(int id) { ::PostMessageA(Control(id), BM_CLICK, 0, 0
 
 void SheetDriver::SetText(int id, const std::string& text) {
     ::SendMessageA(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void SheetDriver::SetTextWithoutWaiting(int id, const std::string& text) {
+    HWND control = Control(id);
+    m_typists.emplace_back([control, text] {
+        ::SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    });
+}
+
+SheetDriver::~SheetDriver() {
+    for (std::thread& typist : m_typists) typist.join();
 }
 
 std::string SheetDriver::Text(int id) const {
@@ -182,4 +193,23 @@ void ConfigTest::RunSheet(const std::function<void(SheetDriver&)>& script) {
     });
     m_app->RunConfiguration();
     user.join();
+}
+
+namespace {
+// The test display has no window manager, and Wine waits two seconds for one to take
+// away every hidden window that it manages; the test programs' windows need none.
+struct UnmanagedWindows {
+    UnmanagedWindows() {
+        char path[MAX_PATH] = {};
+        ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+        const char* name = std::strrchr(path, '\\');
+        const std::string key = std::string("Software\\Wine\\AppDefaults\\") + (name ? name + 1 : path) + "\\X11 Driver";
+        HKEY handle = nullptr;
+        if (::RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr) !=
+            ERROR_SUCCESS)
+            return;
+        ::RegSetValueExA(handle, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
+        ::RegCloseKey(handle);
+    }
+} g_unmanagedWindows;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 class SheetDriver {
 public:
     explicit SheetDriver(DWORD uiThread) : m_uiThread(uiThread) {}
+    ~SheetDriver();
+    SheetDriver(const SheetDriver&) = delete;
+    SheetDriver& operator=(const SheetDriver&) = delete;
 
     // Waits for the sheet to be up; false when it never came.
     bool WaitForSheet();
@@ -29,6 +33,8 @@ public:
     // Clicks without waiting, for a click that opens a modal window.
     void PostClick(int id);
     void SetText(int id, const std::string& text);
+    // The same from a helper thread, for text whose change brings up a validation message.
+    void SetTextWithoutWaiting(int id, const std::string& text);
     std::string Text(int id) const;
     bool IsEnabled(int id) const { return ::IsWindowEnabled(Control(id)) != FALSE; }
     // Shown by its own style (the page itself may be hidden behind another tab).
@@ -61,6 +67,7 @@ public:
 private:
     DWORD m_uiThread;
     HWND m_sheet = nullptr;
+    std::vector<std::thread> m_typists;
 };
 
 // An application object with the test's own run modes, its registry key set.
