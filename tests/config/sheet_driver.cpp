@@ -6,6 +6,7 @@
 
 #include "framework/propsheet.h"
 #include "tests/support/registry_fixture.h"
+#include "tests/support/screen.h"
 
 namespace {
 constexpr DWORD kWaitLimit = 10000;
@@ -154,6 +155,16 @@ void SheetDriver::Settle() const {
     // A sent message is handled only once the thread is back in its message loop, after
     // whatever was posted before it.
     ::SendMessageA(m_sheet, WM_NULL, 0, 0);
+}
+
+bool SheetDriver::WaitForFilledInside(HWND window, COLORREF color) {
+    return Poll([window, color] {
+        RECT inside = {};
+        ::GetClientRect(window, &inside);
+        ::InflateRect(&inside, -1, -1);
+        PixelCapture pixels(window, inside);
+        return pixels.Width() > 0 && pixels.Count(color) == pixels.Width() * pixels.Height();
+    }, 3000);
 }
 
 ConfigTest::ConfigTest() {

@@ -61,8 +61,10 @@ public:
     void Answer(HWND dialog, int buttonId);
     // Closes a modal window with whichever of Cancel, No or OK it has.
     void Dismiss(HWND dialog);
-    // Pumps nothing: lets the sheet's thread handle what was posted to it.
+    // Lets the sheet's thread handle what was posted to it (painting may still follow).
     void Settle() const;
+    // Waits until every pixel inside the window's one-pixel frame has the colour.
+    static bool WaitForFilledInside(HWND window, COLORREF color);
 
 private:
     DWORD m_uiThread;

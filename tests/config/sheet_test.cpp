@@ -7,7 +7,6 @@
 #include "saver/resources/config_ids.h"
 #include "tests/config/sheet_driver.h"
 #include "tests/support/registry_fixture.h"
-#include "tests/support/screen.h"
 
 namespace {
 
@@ -185,13 +184,13 @@ TEST_P(BackgroundColorTest, ColorIsSavedOnlyByOk) {
         else user.Answer(dialog, IDCANCEL);
         user.Settle();
         EXPECT_TRUE(user.ApplyEnabled()) << "the colour dialog enables Apply whatever its result";
-        HWND swatch = user.Control(IDC_BACK_COLOR_SWATCH);
-        RECT inside = {};
-        ::GetClientRect(swatch, &inside);
-        ::InflateRect(&inside, -3, -3);
         const COLORREF shown = c.confirmColor ? RGB(10, 200, 30) : RGB(1, 2, 3);
-        PixelCapture pixels(swatch, inside);
-        EXPECT_EQ(pixels.Count(shown), pixels.Width() * pixels.Height()) << "the swatch shows the colour";
+        EXPECT_TRUE(SheetDriver::WaitForFilledInside(user.Control(IDC_BACK_COLOR_SWATCH), shown))
+            << "the swatch shows the colour";
+        // Covered and uncovered: the page paints the swatch again.
+        user.SelectPage(ABOUT_PAGE);
+        user.SelectPage(BACKGROUND_PAGE);
+        EXPECT_TRUE(SheetDriver::WaitForFilledInside(user.Control(IDC_BACK_COLOR_SWATCH), shown));
         if (c.pressOk) user.PressOk();
         else user.PressCancel();
         EXPECT_TRUE(user.WaitForSheetClosed());
