@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "tests/support/process.h"
+#include "tests/support/unmanaged_windows.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
@@ -22,7 +23,10 @@ const char* RegisterParentClass() {
 }
 }  // namespace
 
-ShowWindowTest::ShowWindowTest() { WriteQuietSettings(); }
+ShowWindowTest::ShowWindowTest() {
+    KeepTestWindowsUnmanaged();
+    WriteQuietSettings();
+}
 
 ShowWindowTest::~ShowWindowTest() {
     if (m_window && ::IsWindow(m_window->m_hWnd) && !m_parent) m_window->DestroyWindow();
