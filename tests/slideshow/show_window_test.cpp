@@ -263,6 +263,72 @@ TEST_F(ShowWindow, NextTimerChangesAtOnceAndASinglePictureStays) {
     ExpectOnlyPicture(window, kBlue);
 }
 
+TEST_F(ShowWindow, TickerBandIsKeptOutOfThePictureArea) {
+    WriteSaverDword("ShowTicker", 1);
+    WriteSaverDword("Height", 20);  // a positive font height is the cell height: a 20-pixel band
+    WriteSaverDword("MaxWidth", 1024);
+    WriteSaverDword("MaxHeight", 760);
+    WriteSaverDword("Stretch", 1);
+    ShowList(Picture("quad.pix") + "|", Picture("quad.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->m_rcTickerBand.bottom - window->m_rcTickerBand.top, 20);
+    EXPECT_EQ(window->m_rcTickerBand.bottom, 768);
+    EXPECT_EQ(window->m_rcClient.bottom, 748);
+    EXPECT_EQ(window->m_rcDesktop.bottom, 748);
+    EXPECT_EQ(window->m_drawHeight, 748);
+    EXPECT_EQ(window->m_drawWidth, 997);
+    EXPECT_EQ(window->m_x, 512 - 498);
+    EXPECT_EQ(window->m_y, 0);
+    const PixelCapture pixels = Capture(window);
+    EXPECT_TRUE(Near(pixels.At(window->m_x + 900, 700), kYellow));
+    EXPECT_FALSE(Near(pixels.At(window->m_x + 900, 750), kYellow));
+}
+
+TEST_F(ShowWindow, AnimatedChangesEndWithTheWholePicture) {
+    WriteSaverDword("EnableTransitionEffect", 1);
+    WriteSaverDword("AutoTransitionEffect", 0);
+    WriteSaverDword("CurrentTransitionEffect", 3);
+    ShowList(Picture("blue.pix") + "|" + Picture("quad.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->m_effect, 3);
+    ExpectOnlyPicture(window, kBlue);
+
+    EXPECT_TRUE(window->NextPicture());
+    EXPECT_EQ(window->m_effect, 3);
+    const PixelCapture pixels = Capture(window);
+    EXPECT_TRUE(Near(pixels.At(112 + 5, 84 + 5), kRed));
+    EXPECT_TRUE(Near(pixels.At(112 + 794, 84 + 594), kYellow));
+    EXPECT_EQ(pixels.At(111, 84), kBack);
+    EXPECT_EQ(pixels.At(312, 83), kBack);
+}
+
+TEST_F(ShowWindow, AutomaticEffectsCycleOneToSeven) {
+    WriteSaverDword("EnableTransitionEffect", 1);
+    WriteSaverDword("AutoTransitionEffect", 1);
+    ShowList(Picture("blue.pix") + "|" + Picture("quad.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(window->m_effect, 1);
+    EXPECT_LE(window->m_effect, 7);
+    window->m_effect = 6;
+    for (int expected : {7, 1, 2}) {
+        window->NextPicture();
+        EXPECT_EQ(window->m_effect, expected);
+    }
+}
+
+TEST_F(ShowWindow, DisabledEffectsStayOff) {
+    WriteSaverDword("EnableTransitionEffect", 0);
+    WriteSaverDword("AutoTransitionEffect", 1);
+    ShowList(Picture("blue.pix") + "|" + Picture("quad.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    window->NextPicture();
+    EXPECT_EQ(window->m_effect, 0);
+}
+
 class ShowWindowMoving : public ShowWindow {
 protected:
     CShowWnd* ShowBlue(int movement, int speed) {
