@@ -28,10 +28,14 @@ ShowWindowTest::ShowWindowTest() {
     WriteQuietSettings();
 }
 
-ShowWindowTest::~ShowWindowTest() {
-    if (m_window && ::IsWindow(m_window->m_hWnd) && !m_parent) m_window->DestroyWindow();
+ShowWindowTest::~ShowWindowTest() { CloseWindows(); }
+
+void ShowWindowTest::CloseWindows() {
+    if (m_window && !m_parent && ::IsWindow(m_window->m_hWnd)) m_window->DestroyWindow();
     // Destroying the preview's parent destroys the preview, as the control panel does.
     if (m_parent) ::DestroyWindow(m_parent);
+    m_window = nullptr;
+    m_parent = nullptr;
     Run(50);
 }
 

@@ -25,6 +25,8 @@ protected:
     // A window covering the screen, as the full-screen run has it.
     CShowWnd* CreateScreenSized();
 
+    // Destroys the windows the test made (the preview through its parent).
+    void CloseWindows();
     // Pumps messages for the time given, so the window erases, paints and runs timers.
     static void Run(DWORD milliseconds);
     PixelCapture Capture(const CShowWnd* window) const;

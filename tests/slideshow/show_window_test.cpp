@@ -65,27 +65,42 @@ protected:
         EXPECT_EQ(RedSpanOnRow(pixels, centreY - 1).first, -1) << "the box starts on the centre line";
         EXPECT_EQ(RedSpanOnRow(pixels, centreY + extent.cy).first, -1) << "the box is one line high";
     }
+
+    // quad.pix where the window says it stands: each quarter's colour at the quarter's
+    // centre, and the background just outside each edge.
+    void ExpectQuadPicture(const CShowWnd* window) {
+        const int x = window->m_x, y = window->m_y, w = window->m_drawWidth, h = window->m_drawHeight;
+        const PixelCapture pixels = Capture(window);
+        EXPECT_TRUE(Near(pixels.At(x + w / 4, y + h / 4), kRed));
+        EXPECT_TRUE(Near(pixels.At(x + 3 * w / 4, y + h / 4), kGreen));
+        EXPECT_TRUE(Near(pixels.At(x + w / 4, y + 3 * h / 4), kBlue));
+        EXPECT_TRUE(Near(pixels.At(x + 3 * w / 4, y + 3 * h / 4), kYellow));
+        EXPECT_EQ(pixels.At(x - 1, y + h / 2), kBack);
+        EXPECT_EQ(pixels.At(x + w, y + h / 2), kBack);
+        EXPECT_EQ(pixels.At(x + w / 2, y - 1), kBack);
+        EXPECT_EQ(pixels.At(x + w / 2, y + h), kBack);
+    }
 };
 
-TEST_F(ShowWindow, PreviewShowsAMiniatureCentred) {
-    ShowList(Picture("quad.pix") + "|", Picture("quad.pix"));
-    CShowWnd* window = CreatePreview();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->m_bPreview);
-    EXPECT_EQ(window->m_drawWidth, 116);
-    EXPECT_EQ(window->m_drawHeight, 87);
-    EXPECT_EQ(window->m_x, 18);
-    EXPECT_EQ(window->m_y, 13);
-
-    const PixelCapture pixels = Capture(window);
-    EXPECT_TRUE(Near(pixels.At(18 + 29, 13 + 21), kRed));
-    EXPECT_TRUE(Near(pixels.At(18 + 87, 13 + 21), kGreen));
-    EXPECT_TRUE(Near(pixels.At(18 + 29, 13 + 65), kBlue));
-    EXPECT_TRUE(Near(pixels.At(18 + 87, 13 + 65), kYellow));
-    EXPECT_EQ(pixels.At(16, 50), kBack);
-    EXPECT_EQ(pixels.At(18 + 116 + 1, 50), kBack);
-    EXPECT_EQ(pixels.At(76, 10), kBack);
-    EXPECT_EQ(pixels.At(76, 13 + 87 + 1), kBack);
+// An 800 x 600 picture, centred: in the preview a miniature scaled by 112 / 768.
+TEST_F(ShowWindow, PictureIsSizedAndCentred) {
+    const struct {
+        bool preview;
+        int width, height, x, y;
+    } cases[] = {{true, 116, 87, 18, 13}, {false, 800, 600, 112, 84}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preview ? "preview" : "screen-sized");
+        ShowList(Picture("quad.pix") + "|", Picture("quad.pix"));
+        CShowWnd* window = c.preview ? CreatePreview() : CreateScreenSized();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->m_bPreview, c.preview ? TRUE : FALSE);
+        EXPECT_EQ(window->m_drawWidth, c.width);
+        EXPECT_EQ(window->m_drawHeight, c.height);
+        EXPECT_EQ(window->m_x, c.x);
+        EXPECT_EQ(window->m_y, c.y);
+        ExpectQuadPicture(window);
+        CloseWindows();
+    }
 }
 
 // The band lies at the bottom of the screen, below the small window.
@@ -97,26 +112,6 @@ TEST_F(ShowWindow, PreviewShowsNothingOfTheTicker) {
     const PixelCapture pixels = Capture(window);
     for (int y : {0, 60, 100, 111})
         for (int x : {0, 5, 150}) EXPECT_EQ(pixels.At(x, y), kBack) << x << "," << y;
-}
-
-TEST_F(ShowWindow, ScreenSizedWindowShowsThePictureCentred) {
-    ShowList(Picture("quad.pix") + "|", Picture("quad.pix"));
-    CShowWnd* window = CreateScreenSized();
-    ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->m_bPreview);
-    EXPECT_EQ(window->m_drawWidth, 800);
-    EXPECT_EQ(window->m_drawHeight, 600);
-    EXPECT_EQ(window->m_x, 112);
-    EXPECT_EQ(window->m_y, 84);
-    const PixelCapture pixels = Capture(window);
-    EXPECT_TRUE(Near(pixels.At(112 + 200, 84 + 150), kRed));
-    EXPECT_TRUE(Near(pixels.At(112 + 600, 84 + 150), kGreen));
-    EXPECT_TRUE(Near(pixels.At(112 + 200, 84 + 450), kBlue));
-    EXPECT_TRUE(Near(pixels.At(112 + 600, 84 + 450), kYellow));
-    EXPECT_EQ(pixels.At(111, 300), kBack);
-    EXPECT_EQ(pixels.At(912, 300), kBack);
-    EXPECT_EQ(pixels.At(500, 83), kBack);
-    EXPECT_EQ(pixels.At(500, 684), kBack);
 }
 
 TEST_F(ShowWindow, LargePictureIsDrawnAtTheMaximumSize) {
@@ -171,10 +166,7 @@ TEST_F(ShowWindow, AFileThatIsNotAPictureFailsToLoad) {
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->m_loadState, 2) << path;
         EXPECT_EQ(window->m_pImage, nullptr) << path;
-        ::DestroyWindow(m_parent);
-        m_parent = nullptr;
-        m_window = nullptr;
-        Run(50);
+        CloseWindows();
     }
 }
 
@@ -215,36 +207,38 @@ TEST_F(ShowWindow, CurrentFileFollowsEachTimedChange) {
     ExpectOnlyPicture(window, kBlue);
 }
 
-TEST_F(ShowWindow, ChangeAtEachRunStepsOnceAndStartsNoTimer) {
-    WriteSaverDword("Change", 2);
-    WriteSaverDword("ChangeTime", 1);
-    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
-    CShowWnd* window = CreateScreenSized();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->m_changeTimer, 0u);
-    EXPECT_EQ(window->m_changeInterval, 0);
-    EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
-    Run(1800);
-    EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
-    ExpectOnlyPicture(window, kBlue);
+// "At each run" steps once at the start and starts no change timer; the preview steps at
+// the start too but never changes by time, whatever Change says.
+TEST_F(ShowWindow, PicturesThatDoNotChangeByTime) {
+    const struct {
+        const char* what;
+        int change;
+        bool preview;
+    } cases[] = {{"at each run", 2, false}, {"preview", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSaverDword("Change", static_cast<DWORD>(c.change));
+        WriteSaverDword("ChangeTime", 1);
+        ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
+        CShowWnd* window = c.preview ? CreatePreview() : CreateScreenSized();
+        ASSERT_NE(window, nullptr);
+        if (!c.preview) {
+            EXPECT_EQ(window->m_changeTimer, 0u);
+            EXPECT_EQ(window->m_changeInterval, 0);
+        }
+        EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
+        Run(2200);
+        EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
+        EXPECT_EQ(app.m_settings.CurrentFile, Picture("blue.pix").c_str());
+        ExpectOnlyPicture(window, kBlue);
+        CloseWindows();
+    }
 }
 
 TEST_F(ShowWindow, NeverChangeKeepsThePictureOfTheList) {
     ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("blue.pix"));
     CShowWnd* window = CreatePreview();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(app.m_settings.CurrentFile, Picture("blue.pix").c_str());
-}
-
-TEST_F(ShowWindow, PreviewNeverChangesByTime) {
-    WriteSaverDword("Change", 1);
-    WriteSaverDword("ChangeTime", 1);
-    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
-    CShowWnd* window = CreatePreview();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
-    Run(2200);
-    EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
     EXPECT_EQ(app.m_settings.CurrentFile, Picture("blue.pix").c_str());
 }
 
@@ -297,11 +291,7 @@ TEST_F(ShowWindow, AnimatedChangesEndWithTheWholePicture) {
 
     EXPECT_TRUE(window->NextPicture());
     EXPECT_EQ(window->m_effect, 3);
-    const PixelCapture pixels = Capture(window);
-    EXPECT_TRUE(Near(pixels.At(112 + 5, 84 + 5), kRed));
-    EXPECT_TRUE(Near(pixels.At(112 + 794, 84 + 594), kYellow));
-    EXPECT_EQ(pixels.At(111, 84), kBack);
-    EXPECT_EQ(pixels.At(312, 83), kBack);
+    ExpectQuadPicture(window);
 }
 
 TEST_F(ShowWindow, AutomaticEffectsCycleOneToSeven) {
