@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "saver/slideshow/saver_flags.h"
 #include "saver/slideshow/show_wnd.h"
 #include "tests/slideshow/show_window_fixture.h"
 #include "tests/support/wine_paths.h"
@@ -317,6 +318,49 @@ TEST_F(ShowWindow, DisabledEffectsStayOff) {
     ASSERT_NE(window, nullptr);
     window->NextPicture();
     EXPECT_EQ(window->m_effect, 0);
+}
+
+// Every GDI object the window made is gone once it is destroyed, whether it closed itself
+// (full screen) or went with its parent (preview).
+TEST_F(ShowWindow, DestructionReleasesTheDrawingObjects) {
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "screen-sized");
+        WriteSaverDword("ShowTicker", 1);
+        ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
+        CShowWnd* window = preview ? CreatePreview() : CreateScreenSized();
+        ASSERT_NE(window, nullptr);
+        window->NextPicture();
+        const HGDIOBJ objects[] = {window->m_hMemDC, window->m_hBackBitmap, window->m_hBackBrush,
+                                   window->m_tickerFont.GetSafeHandle()};
+        for (HGDIOBJ object : objects) ASSERT_NE(::GetObjectType(object), 0u);
+        CloseWindows();
+        for (HGDIOBJ object : objects) EXPECT_EQ(::GetObjectType(object), 0u);
+    }
+}
+
+// A change tick is lost while a transition runs or the password dialog is up; the next
+// one changes the picture.
+TEST_F(ShowWindow, ChangeTicksAreIgnoredInATransitionOrUnderThePasswordDialog) {
+    WriteSaverDword("Change", 1);
+    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(RegistryCurrentFile(), Picture("quad.pix"));
+    const struct {
+        const char* what;
+        BOOL inTransition, checkingPassword;
+        const char* expected;
+    } cases[] = {{"transition", TRUE, FALSE, "quad.pix"},
+                 {"password dialog", FALSE, TRUE, "quad.pix"},
+                 {"neither", FALSE, FALSE, "blue.pix"}};
+    for (const auto& c : cases) {
+        window->m_bInTransition = c.inTransition;
+        g_bCheckingPassword = c.checkingPassword;
+        window->SendMessage(WM_TIMER, TIMER_CHANGE);
+        window->m_bInTransition = FALSE;
+        g_bCheckingPassword = FALSE;
+        EXPECT_EQ(RegistryCurrentFile(), Picture(c.expected)) << c.what;
+    }
 }
 
 class ShowWindowMoving : public ShowWindow {
