@@ -2,11 +2,10 @@
 
 #include <commctrl.h>
 
-#include <cstring>
-
 #include "framework/propsheet.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/screen.h"
+#include "tests/support/unmanaged_windows.h"
 
 namespace {
 constexpr DWORD kWaitLimit = 10000;
@@ -174,6 +173,7 @@ ConfigTest::ConfigTest() {
         [](CPictureSaverApp&, HWND) -> CWnd* { return nullptr; },
         [](const char*) -> BOOL { return FALSE; },
     };
+    KeepTestWindowsUnmanaged();
     DeleteSaverKey();
     m_app = std::make_unique<CPictureSaverApp>(kModes);
     static char noArguments[] = "";
@@ -204,23 +204,4 @@ void ConfigTest::RunSheet(const std::function<void(SheetDriver&)>& script) {
     });
     m_app->RunConfiguration();
     user.join();
-}
-
-namespace {
-// The test display has no window manager, and Wine waits two seconds for one to take
-// away every hidden window that it manages; the test programs' windows need none.
-struct UnmanagedWindows {
-    UnmanagedWindows() {
-        char path[MAX_PATH] = {};
-        ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-        const char* name = std::strrchr(path, '\\');
-        const std::string key = std::string("Software\\Wine\\AppDefaults\\") + (name ? name + 1 : path) + "\\X11 Driver";
-        HKEY handle = nullptr;
-        if (::RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr) !=
-            ERROR_SUCCESS)
-            return;
-        ::RegSetValueExA(handle, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-        ::RegCloseKey(handle);
-    }
-} g_unmanagedWindows;
 }
