@@ -96,11 +96,8 @@ TEST_P(SecondsValidation, BadSecondsAreReportedAndKeepTheFocus) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    DWORD seconds = 0, mode = 0;
-    EXPECT_TRUE(ReadSaverDword("ChangeTime", &seconds));
-    EXPECT_TRUE(ReadSaverDword("FileMode", &mode));
-    EXPECT_EQ(seconds, 100000u);
-    EXPECT_EQ(mode, 1u);
+    EXPECT_EQ(SavedDword("ChangeTime"), 100000u);
+    EXPECT_EQ(SavedDword("FileMode"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,6 +205,21 @@ TEST_F(ConfigTest, HorizontalExtentCoversTheWidestEntry) {
         ::SendMessageA(list, LB_SETSEL, TRUE, 1);
         user.Click(IDC_REMOVE_SELECTED);
         EXPECT_LT(::SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), size.cx);
+    });
+}
+
+TEST_F(ConfigTest, CancelledFolderBrowserChangesNothing) {
+    WriteSaverDword("FileMode", 1);
+    WriteSaverString("Directory", "C:\\pictures");
+    RunSheet([](SheetDriver& user) {
+        user.PostClick(IDC_SELECT_DIRECTORY);
+        HWND browser = user.WaitForDialog();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_NE(SheetDriver::DialogText(browser).find("Select a Starting Directory"), std::string::npos);
+        user.Answer(browser, IDCANCEL);
+        user.Settle();
+        EXPECT_EQ(user.Text(IDC_DIRECTORY), "C:\\pictures");
+        EXPECT_FALSE(user.ApplyEnabled());
     });
 }
 

@@ -156,6 +156,36 @@ void SheetDriver::Settle() const {
     ::SendMessageA(m_sheet, WM_NULL, 0, 0);
 }
 
+void SheetDriver::ChooseColorInDialog(HWND dialog, COLORREF color) {
+    // The colour dialog's Red, Green and Blue fields.
+    const int fields[] = {706, 707, 708};
+    const int values[] = {GetRValue(color), GetGValue(color), GetBValue(color)};
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = std::to_string(values[i]);
+        ::SendMessageA(::GetDlgItem(dialog, fields[i]), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    Answer(dialog, IDOK);
+}
+
+std::vector<std::string> SheetDriver::ComboItems(HWND combo) {
+    std::vector<std::string> items;
+    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        if (::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(sizeof(text)))
+            continue;
+        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        items.push_back(text);
+    }
+    return items;
+}
+
+DWORD SavedDword(const char* name) {
+    DWORD value = 0;
+    EXPECT_TRUE(ReadSaverDword(name, &value)) << name << " is missing";
+    return value;
+}
+
 bool SheetDriver::WaitForFilledInside(HWND window, COLORREF color) {
     return Poll([window, color] {
         RECT inside = {};
