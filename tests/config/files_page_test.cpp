@@ -208,6 +208,29 @@ TEST_F(ConfigTest, HorizontalExtentCoversTheWidestEntry) {
     });
 }
 
+TEST_F(ConfigTest, DirectoryIsLimitedTo512Characters) {
+    WriteSaverDword("FileMode", 1);
+    RunSheet([](SheetDriver& user) {
+        EXPECT_EQ(::SendMessageA(user.Control(IDC_DIRECTORY), EM_GETLIMITTEXT, 0, 0), 512);
+        // Text put in by a program passes the typing limit; the exchange still refuses it.
+        user.SetText(IDC_DIRECTORY, "C:\\" + std::string(600, 'd'));
+        user.PostSelectPage(IMAGE_PAGE);
+        HWND message = user.WaitForDialog();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(SheetDriver::DialogText(message), "Please enter no more than 512 characters.");
+        user.Answer(message, IDOK);
+        user.Settle();
+        EXPECT_EQ(user.Focus(), user.Control(IDC_DIRECTORY));
+        EXPECT_NE(user.Control(IDC_USE_DIRECTORY), nullptr) << "the page stays";
+        user.SetText(IDC_DIRECTORY, "C:\\" + std::string(509, 'd'));
+        user.PressOk();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
+    std::string directory;
+    EXPECT_TRUE(ReadSaverString("Directory", &directory));
+    EXPECT_EQ(directory.size(), 512u);
+}
+
 TEST_F(ConfigTest, CancelledFolderBrowserChangesNothing) {
     WriteSaverDword("FileMode", 1);
     WriteSaverString("Directory", "C:\\pictures");
