@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <atomic>
+
 #include "framework/propsheet.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/screen.h"
@@ -61,8 +63,8 @@ BOOL CALLBACK CollectStaticText(HWND child, LPARAM lParam) {
 }
 }
 
-bool SheetDriver::WaitForSheet() {
-    Poll([this] { return (m_sheet = FindOnThread(m_uiThread, true)) != nullptr; });
+bool SheetDriver::WaitForSheet(DWORD milliseconds) {
+    Poll([this] { return (m_sheet = FindOnThread(m_uiThread, true)) != nullptr; }, milliseconds);
     return m_sheet != nullptr;
 }
 
@@ -217,21 +219,27 @@ ConfigTest::~ConfigTest() {
 }
 
 void ConfigTest::RunSheet(const std::function<void(SheetDriver&)>& script) {
-    SheetDriver driver(::GetCurrentThreadId());
+    const DWORD uiThread = ::GetCurrentThreadId();
+    std::atomic<bool> finished{false};
     std::thread user([&] {
-        if (driver.WaitForSheet()) {
-            script(driver);
-            // Whatever the script left open: close its windows, then the sheet.
-            for (HWND dialog; ::IsWindow(driver.Sheet()) && (dialog = driver.WaitForDialog(200));)
-                driver.Dismiss(dialog);
-            if (::IsWindow(driver.Sheet())) {
-                driver.PressCancel();
-                driver.WaitForSheetClosed();
+        {
+            SheetDriver driver(uiThread);
+            if (driver.WaitForSheet()) script(driver);
+            else ADD_FAILURE() << "the sheet never showed";
+        }
+        // Whatever is still open, the script's leftovers or a window that came up
+        // unexpectedly: close its windows, then the sheet, until the sheet has returned.
+        SheetDriver closer(uiThread);
+        while (!finished) {
+            if (HWND dialog = closer.WaitForDialog(100)) {
+                closer.Dismiss(dialog);
+            } else if (closer.WaitForSheet(100)) {
+                closer.PressCancel();
+                closer.WaitForSheetClosed();
             }
-        } else {
-            ADD_FAILURE() << "the sheet never opened";
         }
     });
     m_app->RunConfiguration();
+    finished = true;
     user.join();
 }

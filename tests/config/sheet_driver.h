@@ -20,7 +20,7 @@ public:
     SheetDriver& operator=(const SheetDriver&) = delete;
 
     // Waits for the sheet to be up; false when it never came.
-    bool WaitForSheet();
+    bool WaitForSheet(DWORD milliseconds = 10000);
     HWND Sheet() const { return m_sheet; }
     HWND Page() const;
     // Shows the page of the given tab; the current page must be valid to leave.
