@@ -2,14 +2,11 @@
 
 #include <shlobj.h>
 
-CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName, DWORD flags,
-                         const char* filter, CWnd* parent)
-    : m_ofn(), m_bOpenFileDialog(openFileDialog), m_strFilter(filter) {
+CFileDialog::CFileDialog(DWORD flags, const char* filter, CWnd* parent) : m_ofn(), m_strFilter(filter) {
     // The common dialog wants each part NUL-terminated and the list ended by an empty part.
     for (int i = 0; i < m_strFilter.GetLength(); ++i)
         if (m_strFilter[i] == '|') m_strFilter.SetAt(i, '\0');
     if (!m_strFilter.IsEmpty()) m_strFilter += '\0';
-    if (fileName) lstrcpynA(m_szFileName, fileName, MAX_PATH);
 
     m_ofn.lStructSize = sizeof(m_ofn);
     m_ofn.hwndOwner = parent ? parent->m_hWnd : nullptr;
@@ -20,14 +17,10 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, cons
     m_ofn.nMaxFile = MAX_PATH;
     m_ofn.lpstrFileTitle = m_szFileTitle;
     m_ofn.nMaxFileTitle = MAX_PATH;
-    m_ofn.lpstrDefExt = defaultExtension;
     m_ofn.Flags = flags | OFN_EXPLORER;
 }
 
-INT_PTR CFileDialog::DoModal() {
-    const BOOL chosen = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
-    return chosen ? IDOK : IDCANCEL;
-}
+INT_PTR CFileDialog::DoModal() { return ::GetOpenFileNameA(&m_ofn) ? IDOK : IDCANCEL; }
 
 CColorDialog::CColorDialog(COLORREF initial, DWORD flags, CWnd* parent) : m_cc() {
     for (COLORREF& custom : m_customColors) custom = RGB(255, 255, 255);

@@ -8,16 +8,13 @@
 // Callers may point m_ofn at buffers of their own before DoModal.
 class CFileDialog : public CObject {
 public:
-    CFileDialog(BOOL openFileDialog, const char* defaultExtension = nullptr, const char* fileName = nullptr,
-                DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
-                CWnd* parent = nullptr);
+    CFileDialog(DWORD flags, const char* filter, CWnd* parent = nullptr);
     // IDOK when files were chosen, IDCANCEL on cancel or failure (CommDlgExtendedError tells).
     INT_PTR DoModal();
 
     OPENFILENAMEA m_ofn;
 
 private:
-    BOOL m_bOpenFileDialog;
     CString m_strFilter;  // the filter with NULs in place of the separators
     char m_szFileName[MAX_PATH] = {};
     char m_szFileTitle[MAX_PATH] = {};

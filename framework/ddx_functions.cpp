@@ -121,8 +121,13 @@ void DDX_Check(CDataExchange* pDX, int id, int& value) {
     if (pDX->m_bSaveAndValidate) {
         value = static_cast<int>(::SendMessageA(box, BM_GETCHECK, 0, 0));
     } else {
-        const int state = value < 0 || value > 2 ? 0 : value;
-        ::SendMessageA(box, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+        // Any value but 0 is on; only a three-state box shows 2 as indeterminate.
+        const LONG type = ::GetWindowLongA(box, GWL_STYLE) & BS_TYPEMASK;
+        const bool threeState = type == BS_3STATE || type == BS_AUTO3STATE;
+        const WPARAM state = value == 0 ? BST_UNCHECKED
+                             : value == BST_INDETERMINATE && threeState ? BST_INDETERMINATE
+                                                                        : BST_CHECKED;
+        ::SendMessageA(box, BM_SETCHECK, state, 0);
     }
 }
 

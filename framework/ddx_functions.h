@@ -12,6 +12,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 // Radio group starting at `id` (up to the next control with the group style): the index
 // of the checked button, -1 when none is.
 void DDX_Radio(CDataExchange* pDX, int id, int& index);
+// Any value but 0 checks the box; reading back gives 0 or 1 (2 for an indeterminate box).
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 void DDX_Text(CDataExchange* pDX, int id, UINT& value);

@@ -98,23 +98,8 @@ CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
     m_strCaption.LoadString(captionId);
 }
 
-CPropertySheet::CPropertySheet(const char* caption, CWnd* parent, UINT selectPage)
-    : m_strCaption(caption), m_pParentWnd(parent), m_nStartPage(selectPage) {}
-
 void CPropertySheet::AddPage(CPropertyPage* page) {
     if (page) m_pages.push_back(page);
-}
-
-CPropertyPage* CPropertySheet::GetPage(int index) const {
-    return index >= 0 && index < GetPageCount() ? m_pages[static_cast<size_t>(index)] : nullptr;
-}
-
-CPropertyPage* CPropertySheet::GetActivePage() const {
-    if (!m_hWnd) return nullptr;
-    HWND current = reinterpret_cast<HWND>(::SendMessageA(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0));
-    for (CPropertyPage* page : m_pages)
-        if (page->m_hWnd && page->m_hWnd == current) return page;
-    return nullptr;
 }
 
 INT_PTR CPropertySheet::DoModal() {

@@ -41,14 +41,11 @@ private:
 // A tabbed sheet of pages with OK, Cancel and Apply, run modally by the common controls.
 class CPropertySheet : public CWnd {
 public:
+    // The caption is a string resource.
     explicit CPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT selectPage = 0);
-    explicit CPropertySheet(const char* caption, CWnd* parent = nullptr, UINT selectPage = 0);
 
     // Pages appear as tabs in the order they are added; the sheet does not own them.
     void AddPage(CPropertyPage* page);
-    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
-    CPropertyPage* GetPage(int index) const;
-    CPropertyPage* GetActivePage() const;
     // IDOK when the sheet was closed with OK, IDCANCEL otherwise, -1 when it could not open.
     INT_PTR DoModal();
 

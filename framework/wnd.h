@@ -129,8 +129,6 @@ public:
     UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
     HWND SetFocus() { return ::SetFocus(m_hWnd); }
     CWnd* GetParent() const { return FromHandlePermanent(::GetParent(m_hWnd)); }
-    int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
-    BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
 
 protected:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

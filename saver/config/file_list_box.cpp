@@ -1,8 +1,8 @@
 #include "saver/config/file_list_box.h"
 
-#include <vector>
-
 #include <cderr.h>
+
+#include <vector>
 
 #include "framework/common_dialogs.h"
 #include "saver/app/picture_saver_app.h"
@@ -39,8 +39,7 @@ int CFileListBox::AddFiles() {
     char windowsDir[MAX_PATH] = {};
     ::GetWindowsDirectoryA(windowsDir, MAX_PATH);
 
-    CFileDialog dialog(TRUE, nullptr, nullptr,
-                       OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, kFilter, this);
+    CFileDialog dialog(OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, kFilter, this);
     dialog.m_ofn.lpstrFile = names.data();
     dialog.m_ofn.nMaxFile = kNameBufferSize;
     dialog.m_ofn.lpstrFileTitle = title;

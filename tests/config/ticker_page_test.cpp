@@ -84,6 +84,20 @@ TEST_F(ConfigTest, FormatListsHoldTheSamplesAndAnUnknownFormatReadsBackAsMinusOn
     EXPECT_EQ(SavedDword("TimeFormat"), 2u);
 }
 
+TEST_F(ConfigTest, AnyNonZeroSwitchShowsAsOnAndStaysOn) {
+    WriteSaverDword("ShowElapsedTime", 5);
+    WriteSaverDword("UseExtension", 0xFFFFFFFF);
+    RunSheet([](SheetDriver& user) {
+        user.SelectPage(TICKER_PAGE);
+        EXPECT_TRUE(user.IsChecked(IDC_SHOW_ELAPSED));
+        EXPECT_TRUE(user.IsChecked(IDC_INCLUDE_EXTENSION));
+        user.PressOk();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
+    EXPECT_NE(SavedDword("ShowElapsedTime"), 0u);
+    EXPECT_NE(SavedDword("UseExtension"), 0u);
+}
+
 TEST_F(ConfigTest, NoMovementAloneIsSavedByOkWithoutEnablingApply) {
     RunSheet([](SheetDriver& user) {
         user.SelectPage(TICKER_PAGE);
