@@ -107,7 +107,8 @@ TEST(PageRules, TickerPageNarrowsOnlyWhileTheTickerIsShown) {
         {{FALSE, TRUE, TRUE, TRUE, TRUE}, IDC_SELECT_FONT_COLOR, FALSE},
         {{FALSE, TRUE, TRUE, TRUE, TRUE}, IDC_NO_MOVEMENT, FALSE},
     };
-    for (const Case& c : cases) EXPECT_EQ(RuleFor(TickerPageRules(c.choices), c.id, &ControlRule::enabled), c.enabled) << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(RuleFor(TickerPageRules(c.choices), c.id, &ControlRule::enabled), c.enabled) << c.id;
     for (const ControlRule& rule : TickerPageRules({FALSE, TRUE, TRUE, TRUE, TRUE})) {
         EXPECT_NE(rule.id, IDC_SHOW_TICKER);
         EXPECT_NE(rule.id, IDC_FONT_COLOR_SWATCH);

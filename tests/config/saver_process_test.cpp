@@ -48,7 +48,8 @@ TEST_P(SaverConfigures, TheCommandLineOpensTheSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, SaverConfigures,
-                         ::testing::Values(ConfigureCase{"SlashC", "/c", true}, ConfigureCase{"DashUpperC", "-C", false},
+                         ::testing::Values(ConfigureCase{"SlashC", "/c", true},
+                                           ConfigureCase{"DashUpperC", "-C", false},
                                            ConfigureCase{"NoArguments", "", false},
                                            ConfigureCase{"FullScreenWithMore", "/s 1", true}),
                          [](const ::testing::TestParamInfo<ConfigureCase>& info) { return info.param.name; });

@@ -71,10 +71,11 @@ TEST_F(ConfigTest, FormatListsHoldTheSamplesAndAnUnknownFormatReadsBackAsMinusOn
         user.SelectPage(TICKER_PAGE);
         HWND dates = user.Control(IDC_DATE_FORMAT);
         HWND times = user.Control(IDC_TIME_FORMAT);
-        EXPECT_EQ(SheetDriver::ComboItems(dates), (std::vector<std::string>{"Nov.4,1997", "November 4, 1997",
-                                                                "Wednesday, November 4, 1997", "Wed. Nov. 4, 1997",
-                                                                "11/4/97", "Wed 11/4/97"}));
-        EXPECT_EQ(SheetDriver::ComboItems(times), (std::vector<std::string>{"1:30PM", "13:30", "1:30:55PM", "13:30:55"}));
+        const std::vector<std::string> dateSamples = {"Nov.4,1997", "November 4, 1997", "Wednesday, November 4, 1997",
+                                                      "Wed. Nov. 4, 1997", "11/4/97", "Wed 11/4/97"};
+        const std::vector<std::string> timeSamples = {"1:30PM", "13:30", "1:30:55PM", "13:30:55"};
+        EXPECT_EQ(SheetDriver::ComboItems(dates), dateSamples);
+        EXPECT_EQ(SheetDriver::ComboItems(times), timeSamples);
         EXPECT_EQ(::SendMessageA(dates, CB_GETCURSEL, 0, 0), CB_ERR);
         EXPECT_EQ(::SendMessageA(times, CB_GETCURSEL, 0, 0), 2);
         user.PressOk();

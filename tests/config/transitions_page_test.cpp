@@ -34,8 +34,9 @@ void ChooseEffect(SheetDriver& user, const char* name) {
 TEST_F(ConfigTest, TransitionsPageShowsTheSevenEffectsSorted) {
     RunSheet([](SheetDriver& user) {
         user.SelectPage(TRANSITIONS_PAGE);
-        EXPECT_EQ(SheetDriver::ComboItems(user.Control(IDC_TRANSITION_EFFECT)), (std::vector<std::string>{"Cave In", "Cave Out", "Horizontals", "Vertical Stripes",
-                                                    "Verticals", "Wipe Across", "Wipe Down"}));
+        const std::vector<std::string> sorted = {"Cave In",   "Cave Out",    "Horizontals", "Vertical Stripes",
+                                                 "Verticals", "Wipe Across", "Wipe Down"};
+        EXPECT_EQ(SheetDriver::ComboItems(user.Control(IDC_TRANSITION_EFFECT)), sorted);
         // The defaults: enabled, automatic, code 3.
         EXPECT_TRUE(user.IsChecked(IDC_ENABLE_TRANSITIONS));
         EXPECT_TRUE(user.IsChecked(IDC_AUTO_TRANSITION));
