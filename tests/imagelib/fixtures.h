@@ -29,7 +29,7 @@ Bytes ReadFileBytes(const std::string& path);
 // the stream is valid for any decoder while staying easy to reason about.
 Bytes EncodeGifImageData(const Bytes& pixels, int minCodeSize);
 
-// Writes a baseline JPEG with libjpeg: `components` 1 (grey) or 3 (RGB), samples top row first.
+// Writes a baseline JPEG with libjpeg: `components` 1 (grey), 3 (RGB) or 4 (CMYK), samples top row first.
 void WriteTestJpeg(const std::string& path, int width, int height, int components, const Bytes& samples,
                    int quality = 90);
 // A colourful test picture as RGB samples, top row first.
