@@ -1,13 +1,140 @@
 #pragma once
+#include <memory>
 #include "framework/afxwin.h"
 
+class CImage;
+class CPictureSaverApp;
+
+// Timers of the slideshow window.
+constexpr UINT_PTR TIMER_MOVE = 1;    // moves the picture
+constexpr UINT_PTR TIMER_CHANGE = 2;  // changes it after ChangeTime seconds
+constexpr UINT_PTR TIMER_NEXT = 3;    // never set: posted by the full-screen window for F9
+constexpr UINT_PTR TIMER_TICKER = 4;  // steps the ticker
+constexpr UINT TICKER_INTERVAL_MS = 50;
+
+// Kinds of status text drawn at the window's centre.
+constexpr int MESSAGE_NO_IMAGE = 1;
+constexpr int MESSAGE_LOAD_FAILED = 2;
+
 // The slideshow window: a preview child of the Display control panel, or the base of the
-// full-screen window.
+// full-screen window. It owns the current picture, the back buffer it is drawn from, the
+// background brush, the ticker font, its timers and the transition and ticker state.
 class CShowWnd : public CWnd {
 public:
     explicit CShowWnd(BOOL unused);
     ~CShowWnd() override;
 
+    BOOL DestroyWindow() override;
+
+    // Registers the window class once per process and creates the window; FALSE when the
+    // window could not be created (the object then still belongs to the caller).
     virtual BOOL CreateShowWindow(DWORD extendedStyle, DWORD style, const RECT& rect, HWND parent, UINT id,
                                   void* context);
+
+    // Moves to the next picture; FALSE when the source gave the same file again.
+    BOOL NextPicture();
+    // Draws status text `kind` (MESSAGE_xxx) in a red box at the window's centre.
+    BOOL ShowMessageText(int kind, const CString& text = CString());
+
+    // Picture handling.
+    BOOL LoadPicture(const CString& path);
+    void PlacePicture();
+    BOOL DrawPicture(CDC* dc, BOOL animate);
+    BOOL MoveStep();
+    void MovePicture();
+    void RandomPosition();
+    void RedrawMoved();
+
+    // Transition effects: the reveal of the back buffer at (m_x, m_y), the erase of the old
+    // picture (band 0), of the whole client area (band 1) or of the client area less a
+    // bottom strip of `band` pixels, the pause between steps, and the random first effect.
+    void RevealPicture(CDC* dc, int effect);
+    int ErasePicture(int effect, int band);
+    void TransitionDelay(int milliseconds);
+    int ChooseRandomEffect();
+
+    // Ticker band.
+    int TickerInit();
+    void TickerStep(BOOL forced);
+    void TickerClearBand();
+    int ComposeTickerText();
+
+protected:
+    void PostNcDestroy() override;
+
+    int OnCreate(LPCREATESTRUCTA createStruct);
+    void OnTimer(UINT_PTR id);
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* dc);
+    void OnDestroy();
+    void OnSize(UINT type, int cx, int cy);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+
+private:
+    // The rules for the first picture of a run: continue, step on, or stay.
+    void ChooseFirstPicture();
+    // Draws the status text that the current state calls for, if any.
+    void ShowStatusText();
+    // Releases the ticker font, the back buffer, its device context and the brush.
+    void ReleaseDrawingResources();
+    // Selects the picture's palette into the memory device context, realized.
+    void SelectPictureIntoMemory();
+    void RestoreMemoryPalette();
+
+public:
+    BOOL m_bAutoDelete = TRUE;
+    BOOL m_bAbort = FALSE;
+    BOOL m_bFirstErase = TRUE;
+    std::unique_ptr<CImage> m_pImage;
+    BOOL m_bStretch = FALSE;
+    BOOL m_bPictureShown = FALSE;
+    BOOL m_bInTransition = FALSE;
+    HBRUSH m_hBackBrush = nullptr;  // owned
+    COLORREF m_crBack = 0;
+    CFont m_tickerFont;
+    HDC m_hMemDC = nullptr;          // owned
+    HBITMAP m_hBackBitmap = nullptr;  // owned
+    HBITMAP m_hOldBitmap = nullptr;
+    HPALETTE m_hOldPalette = nullptr;
+    int m_drawWidth = 0;
+    int m_drawHeight = 0;
+    int m_prevWidth = 0;
+    int m_prevHeight = 0;
+    int m_imageWidth = 0;
+    int m_imageHeight = 0;
+    int m_x = 0;
+    int m_y = 0;
+    int m_prevX = 0;
+    int m_prevY = 0;
+    int m_effect = 0;
+    BOOL m_bShowTicker = TRUE;
+    CTime m_startTime;
+
+    CString m_tickerText;
+    CString m_prevTickerText;
+    CDC* m_pTickerDC = nullptr;  // borrowed for one ticker step
+    int m_tickerTextHeight = 0;
+    int m_tickerCharWidth = 0;
+    int m_tickerTextWidth = 0;
+    int m_prevTickerTextWidth = 0;
+    COLORREF m_crFont = 0;
+    COLORREF m_crTickerBack = 0;
+    int m_tickerX = 0;
+    RECT m_rcTickerBand = {};
+    BOOL m_bTickerStill = FALSE;
+
+    UINT_PTR m_moveTimer = 0;
+    UINT_PTR m_changeTimer = 0;
+    UINT_PTR m_tickerTimer = 0;
+    int m_changeInterval = 0;  // milliseconds; 0 = no change timer
+    int m_loadState = 0;       // MESSAGE_LOAD_FAILED after a failed load
+    BOOL m_bPreview = FALSE;
+    CPictureSaverApp* m_pApp = nullptr;
+    int m_floatStep = 1;
+    int m_dx = 1;
+    int m_dy = 1;
+    RECT m_rcClient = {};
+    RECT m_rcDesktop = {};
+
+    DECLARE_MESSAGE_MAP()
 };

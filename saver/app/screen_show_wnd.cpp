@@ -1,0 +1,112 @@
+#include "saver/app/screen_show_wnd.h"
+
+#include "saver/app/input_guard.h"
+#include "saver/app/password_verifier.h"
+#include "saver/resources/resource_ids.h"
+#include "saver/slideshow/saver_flags.h"
+
+namespace {
+// Title that marks a running full-screen saver.
+constexpr char kFullScreenTitle[] = "Pictavo Images";
+constexpr DWORD kRecheckDelayMs = 200;
+
+MouseReference g_mouse;
+
+bool IsWindows95Platform() {
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof(version);
+    return ::GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+}
+}
+
+BEGIN_MESSAGE_MAP(CScreenShowWnd, CShowWnd)
+END_MESSAGE_MAP()
+
+CScreenShowWnd::CScreenShowWnd() : CShowWnd(TRUE) {}
+
+CScreenShowWnd::~CScreenShowWnd() = default;
+
+void CScreenShowWnd::CreateFullScreen() {
+    g_bWin95 = IsWindows95Platform();
+    if (g_bWin95) LoadPasswordVerifier();
+    HCURSOR cursor = ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_TRANSPARENT));
+    const char* windowClass =
+        AfxRegisterWndClass(CS_DBLCLKS | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW, cursor, nullptr, nullptr);
+    if (!windowClass ||
+        !CreateEx(WS_EX_TOPMOST, windowClass, kFullScreenTitle, WS_POPUP | WS_VISIBLE, 0, 0,
+                  ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr)) {
+        // No window: give back what the password check took.
+        UnloadPasswordVerifier();
+    }
+}
+
+BOOL CScreenShowWnd::DestroyWindow() { return CShowWnd::DestroyWindow(); }
+
+LRESULT CScreenShowWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (g_bPreview || g_bClosing) return CShowWnd::WindowProc(message, wParam, lParam);
+
+    if (message == WM_CLOSE) {
+        if (g_bWin95 && !VerifyPassword(m_hWnd)) return 0;
+        return CShowWnd::WindowProc(message, wParam, lParam);
+    }
+    if (message == WM_CHECK_PASSWORD) {
+        if (!g_bWin95) return CShowWnd::WindowProc(message, wParam, lParam);
+        // The password dialog needs a visible pointer; keep the display count at 1.
+        if (::ShowCursor(TRUE) > 1) ::ShowCursor(FALSE);
+        return g_pfnVerifyPassword ? g_pfnVerifyPassword(m_hWnd) : TRUE;
+    }
+    if (g_bCheckingPassword) return CShowWnd::WindowProc(message, wParam, lParam);
+
+    switch (message) {
+    case WM_SETCURSOR:
+        ::SetCursor(nullptr);
+        return TRUE;
+    case WM_SHOWWINDOW:
+        if (wParam) ::SetCursor(nullptr);
+        break;
+    case WM_MOUSEMOVE: {
+        POINT cursor = {};
+        ::GetCursorPos(&cursor);
+        if (MouseMoveAsksToClose(g_mouse, cursor)) PostMessage(WM_CLOSE);
+        break;
+    }
+    default:
+        switch (ClassifyInput(message, wParam)) {
+        case InputResponse::NextPicture:
+            PostMessage(WM_TIMER, TIMER_NEXT);
+            return TRUE;
+        case InputResponse::Close:
+            PostMessage(WM_CLOSE);
+            break;
+        case InputResponse::PassOn:
+            break;
+        }
+    }
+    return CShowWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CScreenShowWnd::VerifyPassword(HWND window) {
+    if (g_bCheckingPassword || g_bClosing) return FALSE;
+    if (!g_pfnVerifyPassword) {
+        g_bClosing = TRUE;
+        return TRUE;
+    }
+    const DWORD now = ::GetTickCount();
+    if (g_dwLastCheckTick != 0xFFFFFFFF && ElapsedTicks(g_dwLastCheckTick, now) < kRecheckDelayMs) return g_bClosing;
+
+    g_bCheckingPassword = TRUE;
+    // No queued picture change may run before the dialog.
+    MSG pending;
+    while (::PeekMessageA(&pending, window, WM_TIMER, WM_TIMER, PM_REMOVE | PM_NOYIELD)) {
+    }
+    g_bClosing = ::SendMessageA(window, WM_CHECK_PASSWORD, 0, 0) != 0;
+    g_bCheckingPassword = FALSE;
+    if (!g_bClosing) ::SetCursor(nullptr);
+    g_dwLastCheckTick = ::GetTickCount();
+    return g_bClosing;
+}
+
+void CScreenShowWnd::PostNcDestroy() {
+    if (g_bWin95) UnloadPasswordVerifier();
+    CShowWnd::PostNcDestroy();
+}

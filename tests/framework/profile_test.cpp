@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "framework/app.h"
+#include "framework/win_handles.h"
+
+#include <type_traits>
+
+namespace {
+
+constexpr char kKey[] = "Software\\Pix Framework Test";
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::RegDeleteTreeA(HKEY_CURRENT_USER, kKey);
+        app.SetRegistryKey("Pix Framework Test");
+    }
+    void TearDown() override { ::RegDeleteTreeA(HKEY_CURRENT_USER, kKey); }
+    CWinApp app{"Profile App"};
+};
+
+TEST_F(ProfileTest, ValuesLiveUnderCompanyApplicationAndSection) {
+    EXPECT_TRUE(app.WriteProfileInt("Section", "Number", -24));
+    EXPECT_TRUE(app.WriteProfileString("Section", "Text", "hello"));
+    UniqueRegKey key;
+    HKEY raw = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Pix Framework Test\\Profile App\\Section", 0, KEY_READ,
+                              &raw),
+              ERROR_SUCCESS);
+    key.reset(raw);
+    DWORD type = 0, value = 0, size = sizeof(value);
+    ASSERT_EQ(::RegQueryValueExA(key.get(), "Number", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(static_cast<int>(value), -24);
+    EXPECT_EQ(static_cast<int>(app.GetProfileInt("Section", "Number", 0)), -24);
+    EXPECT_EQ(app.GetProfileString("Section", "Text", "default"), "hello");
+}
+
+TEST_F(ProfileTest, MissingValuesGiveTheDefault) {
+    EXPECT_EQ(app.GetProfileInt("Section", "Missing", 30), 30u);
+    EXPECT_EQ(app.GetProfileString("Section", "Missing", "fallback"), "fallback");
+    EXPECT_EQ(app.GetProfileString("Section", "Missing"), "");
+}
+
+TEST(UniqueHandleTest, MovesOwnershipAndClosesOnce) {
+    HGDIOBJ brush = ::CreateSolidBrush(RGB(1, 2, 3));
+    UniqueGdiObject first(brush);
+    UniqueGdiObject second(std::move(first));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second.get(), brush);
+    second.reset();
+    EXPECT_EQ(::GetObjectType(brush), 0u);  // deleted
+    static_assert(!std::is_copy_constructible<UniqueGdiObject>::value, "owners never copy");
+}
+
+}  // namespace
