@@ -298,27 +298,6 @@ public:
     size_t limit = 1000000;
 };
 
-// Packs codes of the given sizes least significant bit first into one sub-block.
-Bytes PackCodes(int minCodeSize, const std::vector<std::pair<int, int>>& codes) {
-    Bytes packed;
-    unsigned bits = 0;
-    int count = 0;
-    for (const auto& code : codes) {
-        bits |= static_cast<unsigned>(code.first) << count;
-        count += code.second;
-        while (count >= 8) {
-            packed.push_back(static_cast<BYTE>(bits));
-            bits >>= 8;
-            count -= 8;
-        }
-    }
-    if (count > 0) packed.push_back(static_cast<BYTE>(bits));
-    Bytes data{static_cast<BYTE>(minCodeSize), static_cast<BYTE>(packed.size())};
-    data.insert(data.end(), packed.begin(), packed.end());
-    data.push_back(0);
-    return data;
-}
-
 TEST(GifLzw, TableCodesAndOddCodes) {
     // Minimum code size 2: clear 4, end 5, first free 6; codes are 3 bits wide.
     const struct {
@@ -335,7 +314,7 @@ TEST(GifLzw, TableCodesAndOddCodes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes data = PackCodes(2, c.codes);
+        const Bytes data = GifCodeStream(2, c.codes);
         GifByteSource source(data.data(), data.size());
         LineCollector sink;
         EXPECT_EQ(DecodeGifLzw(source, 64, sink), 0);
@@ -361,7 +340,6 @@ TEST(GifLzw, StatusCodes) {
 // Long runs of one colour grow strings up to the full 4096-entry table.
 TEST(GifLzw, FullTableStrings) {
     const int width = 500;
-    Bytes codes;
     // Encode with a real LZW encoder for 200000 zero pixels at code size 8.
     const int clear = 256;
     int nextCode = clear + 2, codeSize = 9, stringCode = -1;
@@ -389,27 +367,7 @@ TEST(GifLzw, FullTableStrings) {
     }
     out.push_back({stringCode, codeSize});
     out.push_back({clear + 1, codeSize});
-    runCode.clear();
-    Bytes packed;
-    unsigned bits = 0;
-    int count = 0;
-    for (const auto& code : out) {
-        bits |= static_cast<unsigned>(code.first) << count;
-        count += code.second;
-        while (count >= 8) {
-            packed.push_back(static_cast<BYTE>(bits));
-            bits >>= 8;
-            count -= 8;
-        }
-    }
-    if (count > 0) packed.push_back(static_cast<BYTE>(bits));
-    Bytes data{8};
-    for (size_t at = 0; at < packed.size(); at += 255) {
-        const size_t length = packed.size() - at < 255 ? packed.size() - at : 255;
-        data.push_back(static_cast<BYTE>(length));
-        data.insert(data.end(), packed.begin() + static_cast<long>(at), packed.begin() + static_cast<long>(at + length));
-    }
-    data.push_back(0);
+    const Bytes data = GifCodeStream(8, out);
     GifByteSource source(data.data(), data.size());
     LineCollector sink;
     EXPECT_EQ(DecodeGifLzw(source, width, sink), 0);
