@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "saver/slideshow/show_wnd.h"
-#include "tests/slideshow/saver_app_fixture.h"
+#include <algorithm>
+
 #include "tests/support/process.h"
 #include "tests/support/screen.h"
-#include "tests/support/wine_paths.h"
-#include "tests/transitions/solid_picture.h"
+#include "tests/support/registry_fixture.h"
+#include "tests/transitions/show_window_fixture.h"
 
 namespace {
 
@@ -26,16 +26,10 @@ int CountMatching(const PixelCapture& pixels, bool (*test)(COLORREF)) {
 }
 
 // The full-screen slideshow with the ticker on: a tall green picture, yellow text on dark blue.
-class ShowWndTickerTest : public SaverAppTest {
+class ShowWndTickerTest : public ShowWindowTest {
 protected:
     void SetUp() override {
-        const std::string folder = ScratchDir("show_wnd_ticker");
-        const std::string picture = folder + "\\tall.pix";
-        ASSERT_TRUE(WriteSolidPicture(picture, 300, 900, RGB(0, 200, 0)));
-        WriteSaverString("Files", picture + "|");
-        WriteSaverString("Current File", picture);
-        WriteSaverDword("Change", 0);
-        WriteSaverDword("Movement", 2);
+        ASSERT_TRUE(ShowOnePicture("show_wnd_ticker", 300, 900, RGB(0, 200, 0)));
         WriteSaverDword("ShowTicker", 1);
         WriteSaverDword("MaxWidth", 1024);
         WriteSaverDword("MaxHeight", 768);
@@ -43,32 +37,6 @@ protected:
         WriteSaverDword("FontColor", kFontColour);
         WriteSaverDword("EnableTransitionEffect", 0);
     }
-    void TearDown() override {
-        if (window && ::IsWindow(window))
-            ::DestroyWindow(window);
-        PumpMessagesFor(50);
-    }
-
-    CShowWnd* Open(const RECT& rect) {
-        CShowWnd* show = new CShowWnd(FALSE);
-        if (!show->CreateShowWindow(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr)) {
-            delete show;
-            return nullptr;
-        }
-        window = show->GetSafeHwnd();
-        PumpMessagesFor(500);
-        return show;
-    }
-
-    void Paint(const RECT& rect, COLORREF colour) {
-        HDC dc = ::GetDC(window);
-        HBRUSH brush = ::CreateSolidBrush(colour);
-        ::FillRect(dc, &rect, brush);
-        ::DeleteObject(brush);
-        ::ReleaseDC(window, dc);
-    }
-
-    HWND window = nullptr;
 };
 
 TEST_F(ShowWndTickerTest, ScrollingBandShowsTheTextBelowThePicture) {

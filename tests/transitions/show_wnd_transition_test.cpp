@@ -1,58 +1,40 @@
 #include <gtest/gtest.h>
 
-#include "saver/slideshow/show_wnd.h"
-#include "tests/slideshow/saver_app_fixture.h"
 #include "tests/support/process.h"
 #include "tests/support/screen.h"
-#include "tests/support/wine_paths.h"
-#include "tests/transitions/solid_picture.h"
+#include "tests/support/registry_fixture.h"
+#include "tests/transitions/show_window_fixture.h"
 
 namespace {
 
 const COLORREF kPictureColour = RGB(0, 200, 0);
+const COLORREF kBackColour = RGB(0, 0, 128);
+const COLORREF kMarker = RGB(255, 0, 255);
 
 // The picture's colour as it comes back from the JPEG stream and its palette: close to the
 // colour written, not always equal to it.
 bool IsPictureGreen(COLORREF c) {
     return GetRValue(c) < 24 && GetGValue(c) > 176 && GetGValue(c) < 224 && GetBValue(c) < 24;
 }
-const COLORREF kBackColour = RGB(0, 0, 128);
-const COLORREF kMarker = RGB(255, 0, 255);
 
 // The slideshow window over the whole screen, showing one green picture without a ticker
 // and with the effect code given, on a dark blue background.
-class ShowWndTransitionTest : public SaverAppTest {
+class ShowWndTransitionTest : public ShowWindowTest {
 protected:
     void SetUp() override {
-        const std::string folder = ScratchDir("show_wnd_transitions");
-        picture = folder + "\\green.pix";
-        ASSERT_TRUE(WriteSolidPicture(picture, 240, 160, kPictureColour));
-        WriteSaverString("Files", picture + "|");
-        WriteSaverString("Current File", picture);
-        WriteSaverDword("Change", 0);
-        WriteSaverDword("Movement", 2);
+        ASSERT_TRUE(ShowOnePicture("show_wnd_transitions", 240, 160, kPictureColour));
         WriteSaverDword("ShowTicker", 0);
         WriteSaverDword("BackColor", kBackColour);
         WriteSaverDword("EnableTransitionEffect", 1);
         WriteSaverDword("AutoTransitionEffect", 0);
         WriteSaverDword("CurrentTransitionEffect", 1);
     }
-    void TearDown() override {
-        if (window && ::IsWindow(window))
-            ::DestroyWindow(window);
-        PumpMessagesFor(50);
-    }
-
-    CShowWnd* Open(const RECT& rect) {
-        CShowWnd* show = new CShowWnd(FALSE);
-        if (!show->CreateShowWindow(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr)) {
-            delete show;
-            return nullptr;
+    CShowWnd* OpenAndSample(const RECT& rect) {
+        CShowWnd* show = Open(rect);
+        if (show) {
+            const RECT shown = PictureRect(*show);
+            shownColour = PixelCapture(window, shown).At((shown.right - shown.left) / 2, (shown.bottom - shown.top) / 2);
         }
-        window = show->GetSafeHwnd();
-        PumpMessagesFor(300);
-        const RECT shown = PictureRect(*show);
-        shownColour = PixelCapture(window, shown).At((shown.right - shown.left) / 2, (shown.bottom - shown.top) / 2);
         return show;
     }
 
@@ -60,21 +42,11 @@ protected:
         return RECT{show.m_x, show.m_y, show.m_x + show.m_drawWidth, show.m_y + show.m_drawHeight};
     }
 
-    void Paint(const RECT& rect, COLORREF colour) {
-        HDC dc = ::GetDC(window);
-        HBRUSH brush = ::CreateSolidBrush(colour);
-        ::FillRect(dc, &rect, brush);
-        ::DeleteObject(brush);
-        ::ReleaseDC(window, dc);
-    }
-
-    std::string picture;
-    HWND window = nullptr;
     COLORREF shownColour = CLR_INVALID;  // the picture's centre after the first display
 };
 
 TEST_F(ShowWndTransitionTest, FirstDisplayRevealsThePictureOnTheBackground) {
-    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    CShowWnd* show = OpenAndSample(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     ASSERT_FALSE(show->m_bPreview);
     const RECT shown = PictureRect(*show);
@@ -89,7 +61,7 @@ TEST_F(ShowWndTransitionTest, FirstDisplayRevealsThePictureOnTheBackground) {
 // A close request met in a pause of "Wipe Down" ends the reveal after the current row; the
 // erase that follows still leaves its whole area filled, and the window then closes.
 TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses) {
-    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    CShowWnd* show = OpenAndSample(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     const RECT shown = PictureRect(*show);
     Paint(shown, kMarker);
@@ -130,7 +102,7 @@ TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses
 }
 
 TEST_F(ShowWndTransitionTest, EraseDuringACloseRequestStillFillsItsArea) {
-    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    CShowWnd* show = OpenAndSample(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     const RECT area = {100, 80, 400, 300};
     Paint(area, kMarker);
@@ -149,7 +121,7 @@ TEST_F(ShowWndTransitionTest, EraseDuringACloseRequestStillFillsItsArea) {
 
 // The erase of the first display covers the whole window, or all but a bottom strip.
 TEST_F(ShowWndTransitionTest, EraseAreaFollowsTheBand) {
-    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    CShowWnd* show = OpenAndSample(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     Paint(RECT{0, 0, 1024, 768}, kMarker);
     show->ErasePicture(3, 30);
@@ -162,7 +134,7 @@ TEST_F(ShowWndTransitionTest, EraseAreaFollowsTheBand) {
 // In the preview every change is one copy and one fill: no pause, so a pending close
 // request is not even looked at.
 TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
-    CShowWnd* show = Open(RECT{0, 0, 320, 240});
+    CShowWnd* show = OpenAndSample(RECT{0, 0, 320, 240});
     ASSERT_TRUE(show);
     ASSERT_TRUE(show->m_bPreview);
     const RECT shown = PictureRect(*show);
@@ -194,7 +166,7 @@ TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
 // A code read from the registry that has a name but no drawing steps still shows the picture.
 TEST_F(ShowWndTransitionTest, CodesWithoutStepsStillShowThePicture) {
     WriteSaverDword("CurrentTransitionEffect", 11);
-    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    CShowWnd* show = OpenAndSample(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     EXPECT_EQ(show->m_effect, 11);
     const RECT shown = PictureRect(*show);
@@ -203,7 +175,7 @@ TEST_F(ShowWndTransitionTest, CodesWithoutStepsStillShowThePicture) {
 }
 
 TEST_F(ShowWndTransitionTest, RandomEffectIsOneToSeven) {
-    CShowWnd* show = Open(RECT{0, 0, 320, 240});
+    CShowWnd* show = OpenAndSample(RECT{0, 0, 320, 240});
     ASSERT_TRUE(show);
     for (int i = 0; i < 200; ++i) {
         const int effect = show->ChooseRandomEffect();
