@@ -22,14 +22,18 @@ void CImage::Load(const char* path, int format) {
 BOOL CImage::CreateImpl(const char* path, int format) {
     delete m_pImpl;
     m_pImpl = nullptr;
-    switch (format) {
-    case FORMAT_BMP: m_pImpl = new (std::nothrow) CBmpImageImpl(path); break;
-    case FORMAT_JPG: m_pImpl = new (std::nothrow) CJpegImageImpl(path); break;
-    case FORMAT_GIF: m_pImpl = new (std::nothrow) CGifImageImpl(path); break;
-    case FORMAT_PNG: m_pImpl = new (std::nothrow) CPngImageImpl(path); break;
-    default: return FALSE;
-    }
+    m_pImpl = NewImageImpl(format, path);
     return m_pImpl != nullptr;
+}
+
+CImageImpl* NewImageImpl(int format, const char* path) {
+    switch (format) {
+    case FORMAT_BMP: return new (std::nothrow) CBmpImageImpl(path);
+    case FORMAT_JPG: return new (std::nothrow) CJpegImageImpl(path);
+    case FORMAT_GIF: return new (std::nothrow) CGifImageImpl(path);
+    case FORMAT_PNG: return new (std::nothrow) CPngImageImpl(path);
+    default: return nullptr;
+    }
 }
 
 int CImage::Create(int width, int height, int bitsPerPixel, int colorType) {

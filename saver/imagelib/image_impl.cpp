@@ -39,6 +39,24 @@ void CImageImpl::ReplacePalette(CPalette* palette) {
     imagePalette = palette;
 }
 
+void CImageImpl::MovePictureFrom(CImageImpl& source) {
+    if (&source == this) return;
+    ReleasePicture();
+    dibHeader = source.dibHeader;
+    imageBits = source.imageBits;
+    imagePalette = source.imagePalette;
+    imageWidth = source.imageWidth;
+    imageHeight = source.imageHeight;
+    bitsPerPixel = source.bitsPerPixel;
+    colorType = source.colorType;
+    rowBytes = source.rowBytes;
+    transparentIndex = source.transparentIndex;
+    source.dibHeader = nullptr;
+    source.imageBits = nullptr;
+    source.imagePalette = nullptr;
+    source.imageWidth = source.imageHeight = source.bitsPerPixel = source.rowBytes = 0;
+}
+
 BOOL CImageImpl::IsInside(int x, int y) const {
     return x >= 0 && x < imageWidth && y >= 0 && y < imageHeight;
 }

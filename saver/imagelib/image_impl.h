@@ -34,6 +34,10 @@ public:
     // Takes ownership of `palette`.
     BOOL AttachPalette(CPalette* palette);
 
+    // Takes over the other picture (DIB, palette, sizes, transparent index); the other one is
+    // left empty. Lets a picture read in one format be written in another.
+    void MovePictureFrom(CImageImpl& source);
+
     BOOL Draw(CDC* dc, int x, int y, int width, int height, int xSrc, int firstScan);
     BOOL StretchDraw(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
                      int srcWidth, int srcHeight);
@@ -102,3 +106,7 @@ public:
     BOOL Read(const char* path) override;
     BOOL Write(const char* path) override;
 };
+
+// A new empty implementation for a format code (FORMAT_BMP, FORMAT_JPG, FORMAT_GIF,
+// FORMAT_PNG) remembering `path`; NULL for other codes or without memory.
+CImageImpl* NewImageImpl(int format, const char* path);
