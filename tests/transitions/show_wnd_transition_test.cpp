@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/process.h"
 #include "tests/support/screen.h"
 #include "tests/support/registry_fixture.h"
@@ -172,6 +174,24 @@ TEST_F(ShowWndTransitionTest, CodesWithoutStepsStillShowThePicture) {
     const RECT shown = PictureRect(*show);
     EXPECT_TRUE(IsPictureGreen(shownColour)) << std::hex << shownColour;
     EXPECT_EQ(PixelCapture(window, shown).Count(shownColour), show->m_drawWidth * show->m_drawHeight);
+}
+
+// With automatic variation every drawing of a picture moves the code on, 1 to 7 and round.
+TEST_F(ShowWndTransitionTest, AutomaticVariationFromSix) {
+    WriteSaverDword("AutoTransitionEffect", 1);
+    CShowWnd* show = OpenAndSample(RECT{0, 0, 320, 240});
+    ASSERT_TRUE(show);
+    CClientDC dc(window);
+    std::vector<int> used;
+    show->m_effect = 6;
+    for (int i = 0; i < 4; ++i) {
+        used.push_back(show->m_effect);
+        show->DrawPicture(&dc, TRUE);
+    }
+    EXPECT_EQ(used, (std::vector<int>{6, 7, 1, 2}));
+    show->m_effect = 0;
+    show->DrawPicture(&dc, TRUE);
+    EXPECT_EQ(show->m_effect, 0);
 }
 
 TEST_F(ShowWndTransitionTest, RandomEffectIsOneToSeven) {
