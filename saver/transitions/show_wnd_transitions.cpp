@@ -10,8 +10,7 @@
 #include "saver/transitions/transition_phase.h"
 #include "saver/transitions/transition_pause.h"
 
-void CShowWnd::RevealPicture(CDC* dc, int effect)
-{
+void CShowWnd::RevealPicture(CDC* dc, int effect) {
     if (m_bPreview)
         effect = 0;
     if (m_bAbort || dc == nullptr || dc->GetSafeHdc() == nullptr)
@@ -23,8 +22,7 @@ void CShowWnd::RevealPicture(CDC* dc, int effect)
     PlanReveal(effect, m_drawWidth, m_drawHeight, canvas);
 }
 
-int CShowWnd::ErasePicture(int effect, int band)
-{
+int CShowWnd::ErasePicture(int effect, int band) {
     if (m_bPreview)
         effect = 0;
     RECT client = {};
@@ -41,13 +39,11 @@ int CShowWnd::ErasePicture(int effect, int band)
     return 1;
 }
 
-void CShowWnd::TransitionDelay(int milliseconds)
-{
+void CShowWnd::TransitionDelay(int milliseconds) {
     if (PumpTransitionPause(milliseconds))
         m_bAbort = TRUE;
 }
 
-int CShowWnd::ChooseRandomEffect()
-{
+int CShowWnd::ChooseRandomEffect() {
     return EffectFromRandom(NextRandom());
 }
