@@ -99,6 +99,22 @@ TEST_F(ShowWndTickerTest, StillTextStandsCentredAndIsRedrawnOnlyWhenNeeded) {
     EXPECT_GT(forced.Count(kMarker), 0);
 }
 
+// The text colour follows the settings record at every step; the cell background stays as
+// it was when the band was set up.
+TEST_F(ShowWndTickerTest, TextColourIsReadAtEveryStep) {
+    WriteSaverDword("UseMovement", 1);
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    const COLORREF cyan = RGB(0, 255, 255);
+    app.m_settings.FontColor = cyan;
+    app.m_settings.BackColor = RGB(128, 0, 0);
+    show->TickerStep(TRUE);
+    const PixelCapture band(window, show->m_rcTickerBand);
+    EXPECT_GT(band.Count(cyan), 0);
+    EXPECT_EQ(band.Count(kFontColour), 0);
+    EXPECT_EQ(band.Count(RGB(128, 0, 0)), 0);
+}
+
 // A line of another length clears the band; the same length with other characters does not.
 TEST_F(ShowWndTickerTest, ChangeOfWidthClearsTheBand) {
     WriteSaverDword("UseMovement", 1);
