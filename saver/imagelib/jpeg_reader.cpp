@@ -1,0 +1,108 @@
+#include <cstring>
+#include <new>
+
+#include "saver/imagelib/dib.h"
+#include "saver/imagelib/image_impl.h"
+#include "saver/imagelib/jpeg_support.h"
+#include "saver/imagelib/pix_header.h"
+
+namespace {
+// Two-pass quantisation keeps the whole decoded picture (3 bytes a pixel) in the library's
+// memory; both limits are checked before anything that large is allocated.
+constexpr unsigned long long kMaxJpegPixels = 64ull << 20;
+constexpr long kMaxJpegWorkMemory = 320l << 20;
+constexpr int kQuantisedColors = 128;
+
+// Everything the decode touches lives here, as plain data, so that a jump back from the
+// library's error exit skips no destructor.
+struct JpegReadJob {
+    jpeg_decompress_struct cinfo;
+    JpegErrorManager error;
+    JpegScanLimit scanLimit;
+    FILE* file;
+    CImageImpl* image;
+};
+
+void AttachGreyRamp(CImageImpl* image, int levels) {
+    BYTE ramp[256];
+    for (int i = 0; i < levels; ++i) ramp[i] = static_cast<BYTE>(i * 256 / levels);
+    image->SetPalette(levels, ramp, nullptr, nullptr);
+}
+
+BOOL DecodeJpeg(JpegReadJob* job) {
+    j_decompress_ptr cinfo = &job->cinfo;
+    cinfo->err = InstallJpegErrorManager(&job->error);
+    if (setjmp(job->error.recovery)) {
+        jpeg_destroy_decompress(cinfo);
+        return FALSE;
+    }
+    jpeg_create_decompress(cinfo);
+    cinfo->mem->max_memory_to_use = kMaxJpegWorkMemory;
+    InstallJpegScanLimit(cinfo, &job->scanLimit);
+    jpeg_stdio_src(cinfo, job->file);
+    jpeg_read_header(cinfo, TRUE);
+
+    const bool grey = cinfo->jpeg_color_space == JCS_GRAYSCALE;
+    // Four-component files (CMYK, YCCK) have no conversion to RGB in the library, and the
+    // quantiser only serves three components: they are refused rather than shown wrong.
+    const bool tooLarge = static_cast<unsigned long long>(cinfo->image_width) * cinfo->image_height > kMaxJpegPixels;
+    if (cinfo->num_components == 4 || tooLarge) {
+        jpeg_destroy_decompress(cinfo);
+        return FALSE;
+    }
+    if (!grey) {
+        cinfo->quantize_colors = TRUE;
+        cinfo->desired_number_of_colors = kQuantisedColors;
+    }
+    jpeg_start_decompress(cinfo);
+
+    CImageImpl* image = job->image;
+    const int width = static_cast<int>(cinfo->output_width);
+    const int height = static_cast<int>(cinfo->output_height);
+    if (cinfo->output_components != 1 || image->Create(width, height, 8, -1) == 0) {
+        jpeg_destroy_decompress(cinfo);
+        return FALSE;
+    }
+    if (grey)
+        AttachGreyRamp(image, 256);
+    else
+        image->SetPalette(cinfo->actual_number_of_colors, cinfo->colormap[0], cinfo->colormap[1], cinfo->colormap[2]);
+
+    JSAMPARRAY row = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+                                                 cinfo->output_width, 1);
+    // The picture is bottom-up: the JPEG's top row goes into the last row in memory.
+    BYTE* target = image->imageBits + static_cast<size_t>(height - 1) * image->rowBytes;
+    while (cinfo->output_scanline < cinfo->output_height) {
+        jpeg_read_scanlines(cinfo, row, 1);
+        std::memcpy(target, row[0], static_cast<size_t>(width));
+        if (cinfo->output_scanline < cinfo->output_height) target -= image->rowBytes;
+    }
+    jpeg_finish_decompress(cinfo);
+    jpeg_destroy_decompress(cinfo);
+    return TRUE;
+}
+}
+
+BOOL CJpegImageImpl::Read(const char* path) {
+    TakePath(path);
+    FILE* file = std::fopen(fileName, "rb");
+    if (!file) return FALSE;
+    if (HasPixHeader(fileName)) {
+        BYTE header[kPixHeaderSize];
+        if (std::fread(header, 1, kPixHeaderSize, file) != kPixHeaderSize) {
+            std::fclose(file);
+            return FALSE;
+        }
+    }
+    JpegReadJob* job = new (std::nothrow) JpegReadJob();
+    if (!job) {
+        std::fclose(file);
+        return FALSE;
+    }
+    job->file = file;
+    job->image = this;
+    const BOOL decoded = DecodeJpeg(job);
+    delete job;
+    std::fclose(file);
+    return decoded;
+}

@@ -1,0 +1,67 @@
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "saver/imagelib/image.h"
+#include "saver/imagelib/image_format.h"
+#include "tools/pixtool/commands.h"
+#include "tools/pixtool/picture_files.h"
+#include "tools/pixtool/safe_output.h"
+
+namespace {
+// Largest JPEG stream read back to be wrapped as a picture file.
+constexpr size_t kMaxJpegFile = 0xFFFFFFFFu;
+
+// Format whose writer makes files with this name's extension; FORMAT_BY_EXTENSION when
+// there is none (GIF has no writer).
+int OutputFormatOf(const std::string& path) {
+    const int format = InputFormatOf(path);
+    return format == FORMAT_BMP || format == FORMAT_JPG || format == FORMAT_PNG ? format : FORMAT_BY_EXTENSION;
+}
+
+// A picture file is the JPEG writer's output behind the header.
+bool WritePicture(CImageImpl& writer, const std::string& temporary, bool pix) {
+    if (!pix) return writer.Write(temporary.c_str()) != FALSE;
+    const std::string jpegTemporary = temporary + ".jpg";
+    std::vector<BYTE> jpeg;
+    const bool written = writer.Write(jpegTemporary.c_str()) && ReadWholeFile(jpegTemporary, kMaxJpegFile, &jpeg) &&
+                         WritePixFile(temporary, jpeg, writer.imageWidth, writer.imageHeight);
+    ::DeleteFileA(jpegTemporary.c_str());
+    return written;
+}
+}
+
+int RunConvert(const std::string& inputPath, const std::string& outputPath) {
+    const int inputFormat = InputFormatOf(inputPath);
+    if (inputFormat == FORMAT_BY_EXTENSION || inputFormat == FORMAT_XPM) {
+        std::fprintf(stderr, "pixtool: %s: unknown extension (use .bmp, .gif, .jpg, .pix or .png)\n", inputPath.c_str());
+        return 1;
+    }
+    const int outputFormat = OutputFormatOf(outputPath);
+    if (outputFormat == FORMAT_BY_EXTENSION) {
+        std::fprintf(stderr, "pixtool: %s: unknown output extension (use .bmp, .jpg, .pix or .png)\n",
+                     outputPath.c_str());
+        return 1;
+    }
+    if (!FileExists(inputPath)) {
+        std::fprintf(stderr, "pixtool: cannot open %s\n", inputPath.c_str());
+        return 1;
+    }
+    std::unique_ptr<CImageImpl> reader(NewImageImpl(inputFormat, inputPath.c_str()));
+    std::unique_ptr<CImageImpl> writer(NewImageImpl(outputFormat, ""));
+    if (!reader || !writer) {
+        std::fprintf(stderr, "pixtool: out of memory\n");
+        return 1;
+    }
+    if (!reader->Read(inputPath.c_str()) || !reader->dibHeader) {
+        std::fprintf(stderr, "pixtool: cannot read %s as a %s picture\n", inputPath.c_str(), FormatName(inputFormat));
+        return 1;
+    }
+    writer->MovePictureFrom(*reader);
+    const bool pix = IsPixPath(outputPath);
+    if (!WriteSafely(outputPath, [&](const std::string& temporary) { return WritePicture(*writer, temporary, pix); })) {
+        std::fprintf(stderr, "pixtool: cannot write %s\n", outputPath.c_str());
+        return 1;
+    }
+    return 0;
+}
