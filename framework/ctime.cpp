@@ -1,6 +1,7 @@
 #include "framework/ctime.h"
 
 #include <cstdio>
+#include <string>
 
 CString CTimeSpan::Format(const char* format) const {
     CString result;
@@ -58,6 +59,18 @@ int CTime::GetDayOfWeek() const { return LocalField(*this, &tm::tm_wday, 1); }
 CString CTime::Format(const char* format) const {
     struct tm parts = {};
     if (!GetLocalTm(&parts)) return CString();
+#ifndef _WIN32
+    // The Windows runtime's "%#" (no leading zero) is spelled "%-" by the C library of the
+    // native test build.
+    std::string native;
+    for (const char* p = format; p && *p; ++p) {
+        native += *p;
+        if (*p != '%' || !p[1]) continue;
+        ++p;
+        native += *p == '#' ? '-' : *p;
+    }
+    format = native.c_str();
+#endif
     char buffer[128];
     const size_t length = std::strftime(buffer, sizeof(buffer), format, &parts);
     return length == 0 ? CString() : CString(buffer, static_cast<int>(length));

@@ -1,7 +1,7 @@
 #include "saver/app/run_mode.h"
 
 #include <cctype>
-#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -37,7 +37,7 @@ intptr_t ParsePreviewHandle(const std::string& text) {
     long long value = 0;
     for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
         value = value * 10 + (text[at] - '0');
-        if (value > LONG_MAX) return negative ? LONG_MIN : LONG_MAX;
+        if (value > INT32_MAX) return negative ? INT32_MIN : INT32_MAX;
     }
     return static_cast<intptr_t>(negative ? -value : value);
 }

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <vector>
+#include "framework/cstring.h"
+
+// Which picture follows which: the file list and the folder orders, decided on plain
+// names so that they hold without a file system.
+
+// The text of `list` before its first "|" (all of it when there is none).
+CString FirstListEntry(const CString& list);
+// The entry of the `Files` list that follows `current`; the first entry when `current` is
+// empty or not found, and the list wraps after its last entry.
+CString NextListEntry(const CString& files, const CString& current);
+// TRUE when `path` is not empty and occurs anywhere in `files` (case-sensitive).
+BOOL ListContains(const CString& files, const CString& path);
+
+// A folder entry is a picture when the text after the last "." of its name is "pix" in
+// any letter case.
+BOOL IsPictureFileName(const CString& name);
+// The part of a path after its last "\" (all of it when there is none).
+CString NameOfPath(const CString& path);
+
+// Negative, zero or positive as `a` sorts before, with or after `b`.
+using NameComparison = std::function<int(const CString& a, const CString& b)>;
+// One number 0 to 32767 from the random generator, drawn only when it is needed.
+using RandomDraw = std::function<int()>;
+
+enum class FolderOrder { Alphabetical = 0, Random = 1 };
+
+// The picture to show after `currentName` among the entries of a folder, listed in the
+// order the file system returns them (pictures and other entries alike); empty when the
+// folder holds no picture.
+CString NextFolderPicture(const std::vector<CString>& entries, const CString& currentName, FolderOrder order,
+                          const NameComparison& compare, const RandomDraw& draw);
+
+// The name the next one is chosen after: `currentName` when it is one of the pictures,
+// otherwise the last entry of the folder.
+CString ReferenceName(const std::vector<CString>& entries, const CString& currentName);
+// Among `pictures`, the one that sorts immediately after `reference`, else the first in
+// sort order; empty when there is none.
+CString NextAlphabetical(const std::vector<CString>& pictures, const CString& reference,
+                         const NameComparison& compare);
+// Index into `count` pictures for the draw `r` (0 to 32767); the highest draws land on the
+// last picture.
+int PickRandom(int count, int r);

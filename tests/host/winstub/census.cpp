@@ -1,0 +1,20 @@
+#include "tests/host/winstub/census.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "tests/host/winstub/live_objects.h"
+
+WinStubCensus TakeWinStubCensus() {
+    return WinStubCensus{LiveGlobalBlocks(), LiveLocalBlocks(), LiveGdiObjects(), OpenFileCount()};
+}
+
+bool operator==(const WinStubCensus& a, const WinStubCensus& b) {
+    return a.globalBlocks == b.globalBlocks && a.localBlocks == b.localBlocks && a.gdiObjects == b.gdiObjects &&
+           a.openFiles == b.openFiles;
+}
+
+void WinStubMisuse(const char* call, const char* problem) {
+    std::fprintf(stderr, "windows stand-in: %s: %s\n", call, problem);
+    std::abort();
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "tests/host/winstub/census.h"
+
+namespace {
+
+// The stand-in must behave like Windows wherever the readers rely on it, and must let the
+// sanitizers see every block's end.
+
+TEST(WinStubMemory, MovableBlockKeepsItsHandleAndContentsWhenGrown) {
+    const WinStubCensus before = TakeWinStubCensus();
+    HGLOBAL block = GlobalAlloc(GHND, 8);
+    ASSERT_NE(block, nullptr);
+    auto* bytes = static_cast<BYTE*>(GlobalLock(block));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(bytes[i], 0) << i;
+    std::memcpy(bytes, "pictures", 8);
+    EXPECT_EQ(GlobalHandle(bytes), block);
+    GlobalUnlock(block);
+
+    ASSERT_EQ(GlobalReAlloc(block, 4096, 0), block);
+    EXPECT_EQ(GlobalSize(block), 4096u);
+    auto* grown = static_cast<BYTE*>(GlobalLock(block));
+    EXPECT_EQ(std::memcmp(grown, "pictures", 8), 0);
+    EXPECT_EQ(GlobalHandle(grown), block);
+    EXPECT_EQ(GlobalHandle(bytes), nullptr) << "the old address must be gone after a move";
+    GlobalUnlock(block);
+    EXPECT_EQ(GlobalFree(block), nullptr);
+    EXPECT_TRUE(TakeWinStubCensus() == before);
+}
+
+TEST(WinStubMemory, LockedBlockDoesNotGrowUnlessAllowedToMove) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 16);
+    ASSERT_NE(GlobalLock(block), nullptr);
+    EXPECT_EQ(GlobalReAlloc(block, 32, 0), nullptr);
+    EXPECT_EQ(GlobalReAlloc(block, 32, GMEM_MOVEABLE), block);
+    GlobalUnlock(block);
+    GlobalFree(block);
+}
+
+TEST(WinStubMemory, ImpossibleSizeFailsInsteadOfExhaustingTheMachine) {
+    EXPECT_EQ(GlobalAlloc(GHND, SIZE_T(1) << 40), nullptr);
+    EXPECT_EQ(LocalAlloc(LPTR, SIZE_T(1) << 40), nullptr);
+}
+
+TEST(WinStubMemory, LocalBlocksAreCountedUntilFreed) {
+    const size_t before = TakeWinStubCensus().localBlocks;
+    HLOCAL block = LocalAlloc(LPTR, 100);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(static_cast<BYTE*>(block)[99], 0);
+    EXPECT_EQ(TakeWinStubCensus().localBlocks, before + 1);
+    EXPECT_EQ(LocalFree(block), nullptr);
+    EXPECT_EQ(TakeWinStubCensus().localBlocks, before);
+}
+
+using WinStubDeathTest = ::testing::Test;
+
+TEST_F(WinStubDeathTest, WritingPastABlockIsReported) {
+    EXPECT_DEATH(
+        {
+            HGLOBAL block = GlobalAlloc(GHND, 40);
+            auto* bytes = static_cast<volatile BYTE*>(GlobalLock(block));
+            bytes[40] = 1;
+        },
+        "heap-buffer-overflow");
+}
+
+TEST_F(WinStubDeathTest, UsingAnAddressKeptFromBeforeAMoveIsReported) {
+    EXPECT_DEATH(
+        {
+            HGLOBAL block = GlobalAlloc(GHND, 40);
+            auto* stale = static_cast<volatile BYTE*>(GlobalLock(block));
+            GlobalUnlock(block);
+            GlobalReAlloc(block, 80, 0);
+            stale[0] = 1;
+        },
+        "heap-use-after-free");
+}
+
+TEST_F(WinStubDeathTest, FreeingTwiceIsReported) {
+    EXPECT_DEATH(
+        {
+            HGLOBAL block = GlobalAlloc(GHND, 4);
+            GlobalFree(block);
+            GlobalFree(block);
+        },
+        "GlobalFree");
+}
+
+LOGPALETTE* MakeLogPalette(std::string& storage, WORD count) {
+    storage.assign(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY), '\0');
+    auto* log = reinterpret_cast<LOGPALETTE*>(&storage[0]);
+    log->palVersion = 0x300;
+    log->palNumEntries = count;
+    for (WORD i = 0; i < count; ++i) log->palPalEntry[i] = PALETTEENTRY{BYTE(i * 10), BYTE(i * 20), BYTE(i * 30), 0};
+    return log;
+}
+
+TEST(WinStubPalette, EntriesReadBackAndAreClippedToThePalette) {
+    std::string storage;
+    HPALETTE palette = CreatePalette(MakeLogPalette(storage, 5));
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 5u);
+    PALETTEENTRY entries[8] = {};
+    EXPECT_EQ(GetPaletteEntries(palette, 3, 8, entries), 2u);
+    EXPECT_EQ(entries[0].peRed, 30);
+    EXPECT_EQ(entries[1].peBlue, 120);
+    EXPECT_EQ(GetPaletteEntries(palette, 5, 1, entries), 0u);
+    WORD count = 0;
+    EXPECT_EQ(GetObjectA(palette, sizeof(count), &count), 2);
+    EXPECT_EQ(count, 5);
+    EXPECT_TRUE(DeleteObject(palette));
+}
+
+struct NearestCase {
+    COLORREF color;
+    UINT index;
+};
+
+TEST(WinStubPalette, NearestIndexIsTheClosestColourAndTheLowestOnATie) {
+    std::string storage;
+    LOGPALETTE* log = MakeLogPalette(storage, 4);
+    log->palPalEntry[3] = log->palPalEntry[1];
+    HPALETTE palette = CreatePalette(log);
+    const NearestCase cases[] = {{RGB(0, 0, 0), 0}, {RGB(10, 20, 30), 1}, {RGB(21, 39, 61), 2},
+                                 {RGB(255, 255, 255), 2}, {RGB(9, 21, 29), 1}};
+    for (const NearestCase& c : cases) EXPECT_EQ(GetNearestPaletteIndex(palette, c.color), c.index) << c.color;
+    DeleteObject(palette);
+}
+
+TEST(WinStubPalette, DefaultPaletteHasTheTwentyStaticColours) {
+    HPALETTE palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+    PALETTEENTRY entries[20];
+    ASSERT_EQ(GetPaletteEntries(palette, 0, 20, entries), 20u);
+    EXPECT_EQ(entries[19].peRed + entries[19].peGreen + entries[19].peBlue, 765);
+    EXPECT_EQ(entries[0].peRed + entries[0].peGreen + entries[0].peBlue, 0);
+    const size_t live = TakeWinStubCensus().gdiObjects;
+    EXPECT_TRUE(DeleteObject(palette)) << "deleting a stock object is harmless";
+    EXPECT_EQ(TakeWinStubCensus().gdiObjects, live);
+}
+
+TEST_F(WinStubDeathTest, PaletteUsedAfterDeletionIsReported) {
+    EXPECT_DEATH(
+        {
+            std::string storage;
+            HPALETTE palette = CreatePalette(MakeLogPalette(storage, 2));
+            DeleteObject(palette);
+            GetNearestPaletteIndex(palette, 0);
+        },
+        "no live palette");
+}
+
+TEST(WinStubFiles, WriteSeekReadRoundTrip) {
+    char path[] = "/tmp/pix-winstub-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const size_t openBefore = TakeWinStubCensus().openFiles;
+    OFSTRUCT info;
+    HFILE file = OpenFile(path, &info, OF_CREATE | OF_READWRITE);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_STREQ(info.szPathName, path);
+    EXPECT_EQ(_lwrite(file, "0123456789", 10), 10u);
+    EXPECT_EQ(_llseek(file, 4, FILE_BEGIN), 4);
+    char buffer[16] = {};
+    EXPECT_EQ(_lread(file, buffer, 16), 6u) << "a read at the end returns what is there";
+    EXPECT_STREQ(buffer, "456789");
+    EXPECT_EQ(_llseek(file, -2, FILE_END), 8);
+    EXPECT_EQ(_hread(file, buffer, 2), 2);
+    EXPECT_EQ(TakeWinStubCensus().openFiles, openBefore + 1);
+    EXPECT_EQ(_lclose(file), 0);
+    EXPECT_EQ(TakeWinStubCensus().openFiles, openBefore);
+    EXPECT_EQ(OpenFile("/nonexistent/pix/x.bmp", &info, OF_READ), HFILE_ERROR);
+    std::remove(path);
+}
+
+struct OrderCase {
+    const char* a;
+    const char* b;
+    int expected;
+};
+
+TEST(WinStubStrings, StringSortOrder) {
+    const OrderCase cases[] = {
+        {"a.pix", "b.pix", CSTR_LESS_THAN},   {"B.pix", "a.pix", CSTR_GREATER_THAN},
+        {"a.pix", "A.pix", CSTR_LESS_THAN},   {"abc", "abc", CSTR_EQUAL},
+        {"ab", "abc", CSTR_LESS_THAN},        {"_x", "1", CSTR_LESS_THAN},
+        {"9", "a", CSTR_LESS_THAN},           {"10", "9", CSTR_LESS_THAN},
+        {"Zebra", "apple", CSTR_GREATER_THAN}};
+    for (const OrderCase& c : cases) {
+        EXPECT_EQ(CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, c.a, -1, c.b, -1), c.expected)
+            << c.a << " / " << c.b;
+    }
+    EXPECT_EQ(CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, "a", -1, "A", -1), CSTR_EQUAL);
+    EXPECT_EQ(CompareStringA(LOCALE_SYSTEM_DEFAULT, 0, "abX", 2, "ab", -1), CSTR_EQUAL);
+}
+
+}  // namespace
