@@ -162,22 +162,47 @@ TEST(WinStubFiles, WriteSeekReadRoundTrip) {
     ASSERT_GE(fd, 0);
     close(fd);
     const size_t openBefore = TakeWinStubCensus().openFiles;
-    OFSTRUCT info;
-    HFILE file = OpenFile(path, &info, OF_CREATE | OF_READWRITE);
-    ASSERT_NE(file, HFILE_ERROR);
-    EXPECT_STREQ(info.szPathName, path);
-    EXPECT_EQ(_lwrite(file, "0123456789", 10), 10u);
-    EXPECT_EQ(_llseek(file, 4, FILE_BEGIN), 4);
+    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD moved = 0;
+    EXPECT_TRUE(WriteFile(file, "0123456789", 10, &moved, nullptr));
+    EXPECT_EQ(moved, 10u);
+    LARGE_INTEGER size;
+    ASSERT_TRUE(GetFileSizeEx(file, &size));
+    EXPECT_EQ(size.QuadPart, 10);
+    LARGE_INTEGER to;
+    to.QuadPart = 4;
+    ASSERT_TRUE(SetFilePointerEx(file, to, nullptr, FILE_BEGIN));
     char buffer[16] = {};
-    EXPECT_EQ(_lread(file, buffer, 16), 6u) << "a read at the end returns what is there";
+    EXPECT_TRUE(ReadFile(file, buffer, 16, &moved, nullptr));
+    EXPECT_EQ(moved, 6u) << "a read at the end returns what is there";
     EXPECT_STREQ(buffer, "456789");
-    EXPECT_EQ(_llseek(file, -2, FILE_END), 8);
-    EXPECT_EQ(_hread(file, buffer, 2), 2);
+    EXPECT_TRUE(ReadFile(file, buffer, 16, &moved, nullptr));
+    EXPECT_EQ(moved, 0u);
     EXPECT_EQ(TakeWinStubCensus().openFiles, openBefore + 1);
-    EXPECT_EQ(_lclose(file), 0);
+    EXPECT_TRUE(CloseHandle(file));
     EXPECT_EQ(TakeWinStubCensus().openFiles, openBefore);
-    EXPECT_EQ(OpenFile("/nonexistent/pix/x.bmp", &info, OF_READ), HFILE_ERROR);
-    std::remove(path);
+    EXPECT_TRUE(DeleteFileA(path));
+    EXPECT_FALSE(DeleteFileA(path));
+}
+
+TEST(WinStubFiles, MissingFilesAndFoldersDoNotOpen) {
+    EXPECT_EQ(CreateFileA("/nonexistent/pix/x.bmp", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(CreateFileA("/tmp", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(CreateFileA("", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
+}
+
+TEST_F(WinStubDeathTest, ClosingAFileTwiceIsReported) {
+    EXPECT_DEATH(
+        {
+            HANDLE file = CreateFileA("/dev/null", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            CloseHandle(file);
+            CloseHandle(file);
+        },
+        "closed twice");
 }
 
 struct OrderCase {

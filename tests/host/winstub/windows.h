@@ -234,35 +234,40 @@ HGDIOBJ GetStockObject(int which);
 int GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
 #define GetObject GetObjectA
 
-// ---- Files of the 16-bit era ----
-#define OFS_MAXPATHNAME 128
-typedef struct _OFSTRUCT {
-    BYTE cBytes;
-    BYTE fFixedDisk;
-    WORD nErrCode;
-    WORD Reserved1;
-    WORD Reserved2;
-    CHAR szPathName[OFS_MAXPATHNAME];
-} OFSTRUCT, *LPOFSTRUCT;
-#define OF_READ 0x0000
-#define OF_WRITE 0x0001
-#define OF_READWRITE 0x0002
-#define OF_SHARE_DENY_NONE 0x0040
-#define OF_SHARE_DENY_WRITE 0x0020
-#define OF_CREATE 0x1000
-#define OF_EXIST 0x4000
+// ---- Files ----
+typedef int64_t LONGLONG;
+typedef union _LARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    LONGLONG QuadPart;
+} LARGE_INTEGER, *PLARGE_INTEGER;
+typedef struct _OVERLAPPED OVERLAPPED, *LPOVERLAPPED;
+typedef struct _SECURITY_ATTRIBUTES SECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
+#define GENERIC_READ 0x80000000u
+#define GENERIC_WRITE 0x40000000u
+#define FILE_SHARE_READ 0x00000001
+#define FILE_SHARE_WRITE 0x00000002
+#define CREATE_NEW 1
+#define CREATE_ALWAYS 2
+#define OPEN_EXISTING 3
+#define OPEN_ALWAYS 4
+#define TRUNCATE_EXISTING 5
+#define FILE_ATTRIBUTE_NORMAL 0x00000080
 #define FILE_BEGIN 0
 #define FILE_CURRENT 1
 #define FILE_END 2
-HFILE OpenFile(LPCSTR path, OFSTRUCT* info, UINT style);
-HFILE _lopen(LPCSTR path, int mode);
-HFILE _lcreat(LPCSTR path, int attributes);
-UINT _lread(HFILE file, LPVOID buffer, UINT bytes);
-long _hread(HFILE file, LPVOID buffer, long bytes);
-UINT _lwrite(HFILE file, LPCSTR buffer, UINT bytes);
-long _hwrite(HFILE file, LPCSTR buffer, long bytes);
-LONG _llseek(HFILE file, LONG offset, int origin);
-HFILE _lclose(HFILE file);
+HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
+                   DWORD flags, HANDLE templateFile);
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD read, LPOVERLAPPED overlapped);
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED overlapped);
+BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, PLARGE_INTEGER position, DWORD method);
+BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size);
+BOOL CloseHandle(HANDLE object);
+BOOL DeleteFileA(LPCSTR path);
+#define CreateFile CreateFileA
+#define DeleteFile DeleteFileA
 
 // ---- Strings, messages, resources ----
 #define LOCALE_SYSTEM_DEFAULT 0x0800
@@ -284,6 +289,10 @@ int CompareStringA(LCID locale, DWORD flags, LPCSTR a, int lengthA, LPCSTR b, in
 #define IDCANCEL 2
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define MessageBox MessageBoxA
+
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_SHOW 5
 
 HMODULE GetModuleHandleA(LPCSTR name);
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size);
@@ -325,3 +334,7 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 HBRUSH CreateSolidBrush(COLORREF color);
 HFONT CreateFontIndirectA(const LOGFONTA* font);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+BOOL DeleteDC(HDC dc);
+LONG RegCloseKey(HKEY key);
+BOOL FreeLibrary(HMODULE module);
+BOOL FindClose(HANDLE find);
