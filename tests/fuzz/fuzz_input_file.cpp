@@ -24,11 +24,16 @@ struct ScratchFiles {
 
 }  // namespace
 
-std::string WriteFuzzInput(const uint8_t* data, size_t size, const char* extension) {
+std::string ScratchPath(const char* suffix) {
     static const std::string folder = ScratchFolder();
-    static ScratchFiles written;
-    const std::string path = folder + "/pixfuzz-" + std::to_string(getpid()) + "." + extension;
-    written.paths.insert(path);
+    static ScratchFiles made;
+    const std::string path = folder + "/pixfuzz-" + std::to_string(getpid()) + "." + suffix;
+    made.paths.insert(path);
+    return path;
+}
+
+std::string WriteFuzzInput(const uint8_t* data, size_t size, const char* extension) {
+    const std::string path = ScratchPath(extension);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file || (size && std::fwrite(data, 1, size, file) != size)) {
         std::perror(path.c_str());

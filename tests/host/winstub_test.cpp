@@ -205,6 +205,83 @@ TEST_F(WinStubDeathTest, ClosingAFileTwiceIsReported) {
         "closed twice");
 }
 
+// A 3 x 2 picture of 8 bits a pixel, bottom-up, whose colour table holds palette indices.
+struct PaletteDib {
+    BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 3, 2, 1, 8, BI_RGB, 8, 0, 0, 4, 0};
+    WORD table[4] = {0, 1, 2, 3};
+    BYTE rows[8] = {0, 1, 2, 0,   // bottom row
+                    3, 3, 1, 0};  // top row
+};
+
+class MemoryDcTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string storage;
+        LOGPALETTE* log = MakeLogPalette(storage, 4);
+        log->palPalEntry[3] = PALETTEENTRY{255, 255, 255, 0};
+        palette = CreatePalette(log);
+        dc = CreateCompatibleDC(nullptr);
+        bitmap = CreateCompatibleBitmap(dc, 6, 4);
+        oldBitmap = SelectObject(dc, bitmap);
+        oldPalette = SelectPalette(dc, palette, FALSE);
+    }
+    void TearDown() override {
+        SelectPalette(dc, oldPalette, TRUE);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        DeleteObject(palette);
+    }
+    const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(&dib.header); }
+
+    PaletteDib dib;
+    HPALETTE palette = nullptr;
+    HPALETTE oldPalette = nullptr;
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ oldBitmap = nullptr;
+};
+
+TEST_F(MemoryDcTest, StretchedDrawShowsTheTopRowOnTopThroughTheSelectedPalette) {
+    ASSERT_EQ(StretchDIBits(dc, 0, 0, 6, 4, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCCOPY), 2);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 5, 1), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(dc, 2, 2), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(dc, 4, 3), RGB(20, 40, 60));
+    EXPECT_EQ(GetPixel(dc, 6, 0), CLR_INVALID);
+}
+
+TEST_F(MemoryDcTest, MaskAndPaintPassesCombineWithTheTarget) {
+    StretchDIBits(dc, 0, 0, 3, 2, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCCOPY);
+    dib.rows[4] = 0;  // top-left pixel becomes black
+    StretchDIBits(dc, 0, 0, 3, 2, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCAND);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 255));
+    dib.rows[4] = 2;
+    StretchDIBits(dc, 0, 0, 3, 2, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCPAINT);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(20, 40, 60));
+}
+
+TEST_F(MemoryDcTest, DrawingAtOwnSizeTakesOnlyTheGivenScanLines) {
+    StretchDIBits(dc, 0, 0, 6, 4, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCCOPY);
+    // Only the bottom scan line is handed over: the top row of the target stays as it was.
+    ASSERT_EQ(SetDIBitsToDevice(dc, 1, 0, 3, 2, 0, 0, 0, 1, dib.rows, Info(), DIB_PAL_COLORS), 1);
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 2, 1), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(dc, 3, 1), RGB(20, 40, 60));
+}
+
+TEST_F(MemoryDcTest, RowsReachingPastThePictureAreReported) {
+    EXPECT_DEATH(
+        {
+            BITMAPINFOHEADER& header = dib.header;
+            header.biHeight = 40;  // claims far more rows than the block holds
+            StretchDIBits(dc, 0, 0, 6, 4, 0, 0, 3, 40, dib.rows, Info(), DIB_PAL_COLORS, SRCCOPY);
+        },
+        "buffer-overflow");
+}
+
 struct OrderCase {
     const char* a;
     const char* b;

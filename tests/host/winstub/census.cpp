@@ -6,11 +6,12 @@
 #include "tests/host/winstub/live_objects.h"
 
 WinStubCensus TakeWinStubCensus() {
-    return WinStubCensus{LiveGlobalBlocks(), LiveLocalBlocks(), LiveGdiObjects(), OpenFileCount()};
+    return WinStubCensus{LiveGlobalBlocks(), LiveLocalBlocks(), LiveGdiObjects(), LiveDeviceContexts(), OpenFileCount()};
 }
 
 bool operator==(const WinStubCensus& a, const WinStubCensus& b) {
     return a.globalBlocks == b.globalBlocks && a.localBlocks == b.localBlocks && a.gdiObjects == b.gdiObjects &&
+           a.deviceContexts == b.deviceContexts &&
            a.openFiles == b.openFiles;
 }
 

@@ -7,6 +7,7 @@ struct WinStubCensus {
     size_t globalBlocks;
     size_t localBlocks;
     size_t gdiObjects;
+    size_t deviceContexts;
     size_t openFiles;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
-// The host build's own windows.h: the types, constants and the few kernel, GDI-palette and
-// user calls that the image library and the slideshow's plain logic use, so that these
-// sources build and run natively under the sanitizers. Drawing functions are declared only
-// so that the shared headers compile; no host program defines them, so code that draws
-// cannot slip into the host build (it fails to link).
+// The host build's own windows.h: the types, constants and the few kernel, GDI and user
+// calls that the image library and the slideshow's plain logic use, so that these sources
+// build and run natively under the sanitizers. GDI is there only as memory device contexts
+// with 24-bit bitmaps, enough to draw pictures and read the pixels back. Window, paint and
+// text functions are declared only so that the shared headers compile; no host program
+// defines them, so code that needs a window cannot slip into the host build.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -310,10 +311,21 @@ BOOL InflateRect(RECT* rect, int dx, int dy);
 BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b);
 BOOL UnionRect(RECT* out, const RECT* a, const RECT* b);
 
-// ---- Declared for the shared headers only; the host build defines none of them ----
+// ---- Memory device contexts and DIB drawing ----
+HDC CreateCompatibleDC(HDC dc);
+BOOL DeleteDC(HDC dc);
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL background);
 UINT RealizePalette(HDC dc);
+int SetStretchBltMode(HDC dc, int mode);
+int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
+                      UINT startScan, UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
+int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                  int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+COLORREF GetPixel(HDC dc, int x, int y);
+
+// ---- Declared for the shared headers only; the host build defines none of them ----
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 COLORREF SetBkColor(HDC dc, COLORREF color);
 COLORREF SetTextColor(HDC dc, COLORREF color);
@@ -321,11 +333,6 @@ int SetBkMode(HDC dc, int mode);
 UINT SetTextAlign(HDC dc, UINT align);
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSrc, int ySrc, DWORD rop);
-int SetStretchBltMode(HDC dc, int mode);
-int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
-                      UINT startScan, UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
-int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
-                  int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 HDC GetDC(HWND window);
 HDC GetWindowDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
@@ -333,8 +340,6 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 HBRUSH CreateSolidBrush(COLORREF color);
 HFONT CreateFontIndirectA(const LOGFONTA* font);
-HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-BOOL DeleteDC(HDC dc);
 LONG RegCloseKey(HKEY key);
 BOOL FreeLibrary(HMODULE module);
 BOOL FindClose(HANDLE find);
