@@ -19,6 +19,8 @@ public:
     HWND PrepareEditCtrl(int id);
     // Ends the exchange: focus (and, for an edit, the selection) goes to the last control.
     [[noreturn]] void Fail();
+    // The control most recently prepared; validations that follow an exchange act on it.
+    HWND LastControl() const { return m_hWndLastControl; }
 
 private:
     HWND m_hWndLastControl = nullptr;

@@ -15,6 +15,7 @@ INT_PTR CDialog::DoModal() {
 }
 
 BOOL CDialog::OnInitDialog() {
+    ExecuteDlgInit(m_nIDTemplate);
     UpdateData(FALSE);
     return TRUE;
 }

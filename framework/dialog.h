@@ -12,6 +12,9 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
     void EndDialog(INT_PTR result);
+    // Fills the dialog's lists from the initialisation data stored under its template
+    // number (resource type 240); TRUE when there was none or it was well formed.
+    BOOL ExecuteDlgInit(UINT templateId);
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

@@ -12,6 +12,9 @@ namespace {
 // The object whose window CreateEx is creating; it is bound on the first message, which
 // may arrive before WM_NCCREATE (WM_GETMINMAXINFO for top-level windows).
 thread_local CWnd* g_pWndInit = nullptr;
+// The window whose UpdateData runs: the notifications its controls send while their
+// contents are being set or read are not handlers' business.
+thread_local HWND g_hWndLockoutNotify = nullptr;
 }
 
 CWnd::~CWnd() {
@@ -109,6 +112,7 @@ bool EntryMatches(const AFX_MSGMAP_ENTRY& entry, UINT message, WPARAM wParam, LP
         const UINT code = HIWORD(wParam), id = LOWORD(wParam);
         return entry.nCode == code && id >= entry.nID && id <= entry.nLastID;
     }
+    if (message == WM_REFLECT_BASE + WM_COMMAND) return entry.nCode == HIWORD(wParam);
     if (message == WM_NOTIFY) {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
         return header && entry.nCode == header->code && header->idFrom >= entry.nID &&
@@ -116,18 +120,35 @@ bool EntryMatches(const AFX_MSGMAP_ENTRY& entry, UINT message, WPARAM wParam, LP
     }
     return true;
 }
-}
 
-BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map;
+BOOL DispatchThroughMap(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    for (const AFX_MSGMAP* map = wnd->GetMessageMap(); map;
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->nMessage; ++entry) {
             if (!EntryMatches(*entry, message, wParam, lParam)) continue;
-            *result = entry->pfn(this, wParam, lParam);
+            *result = entry->pfn(wnd, wParam, lParam);
             return TRUE;
         }
     }
     return FALSE;
+}
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message == WM_COMMAND && lParam && m_hWnd && m_hWnd == g_hWndLockoutNotify) {
+        *result = 0;
+        return TRUE;
+    }
+    if (message == WM_COMMAND && lParam) {
+        CWnd* control = FromHandlePermanent(reinterpret_cast<HWND>(lParam));
+        if (control && control != this && control->OnChildNotify(message, wParam, lParam, result)) return TRUE;
+    }
+    return DispatchThroughMap(this, message, wParam, lParam, result);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message != WM_COMMAND) return FALSE;
+    return DispatchThroughMap(this, WM_REFLECT_BASE + WM_COMMAND, wParam, lParam, result);
 }
 
 void CWnd::PostNcDestroy() {}
@@ -136,12 +157,16 @@ void CWnd::DoDataExchange(CDataExchange*) {}
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange dx(this, bSaveAndValidate);
+    const HWND previousLockout = g_hWndLockoutNotify;
+    g_hWndLockoutNotify = m_hWnd;
+    BOOL exchanged = TRUE;
     try {
         DoDataExchange(&dx);
     } catch (const CDataExchange::Failure&) {
-        return FALSE;
+        exchanged = FALSE;
     }
-    return TRUE;
+    g_hWndLockoutNotify = previousLockout;
+    return exchanged;
 }
 
 void CWnd::OnNcDestroyed() {
@@ -184,6 +209,7 @@ void CWnd::OnPaint() { Default(); }
 BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
 void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
 
 LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = CWnd::FromHandlePermanent(window);

@@ -61,6 +61,17 @@ public:                                                         \
 #define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
 #define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
 #define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
+#define ON_NOTIFY(code, id, memberFxn) {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), \
+        AFX_THUNK(LRESULT r = 0; self->memberFxn(reinterpret_cast<NMHDR*>(lParam), &r); return r;)},
+#define ON_WM_HSCROLL() {WM_HSCROLL, 0, 0, 0, AFX_THUNK(self->OnHScroll(LOWORD(wParam), HIWORD(wParam), \
+        CWnd::FromHandlePermanent(reinterpret_cast<HWND>(lParam))); return 0;)},
+
+// A control's notification (WM_COMMAND from the control) is first offered to the
+// control's own object; entries made with ON_CONTROL_REFLECT handle it there and the
+// parent never sees it.
+#define WM_REFLECT_BASE 0xBC00
+#define ON_CONTROL_REFLECT(code, memberFxn) {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(code), 0, 0xFFFF, \
+        AFX_THUNK(self->memberFxn(); return 0;)},
 
 // A window object bound to one Win32 window. Windows of classes registered through
 // AfxRegisterWndClass are bound on their first message; others (dialog controls, dialogs)
@@ -118,6 +129,8 @@ public:
     UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
     HWND SetFocus() { return ::SetFocus(m_hWnd); }
     CWnd* GetParent() const { return FromHandlePermanent(::GetParent(m_hWnd)); }
+    int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+    BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
 
 protected:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -130,6 +143,9 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSize(UINT type, int cx, int cy);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnHScroll(UINT code, UINT position, CWnd* scrollBar);
+    // Offers a notification sent to the parent to this control's map; TRUE when handled.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 private:
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);

@@ -70,6 +70,17 @@ protected:
     void OnSize(UINT type, int cx, int cy);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
+private:
+    // The rules for the first picture of a run: continue, step on, or stay.
+    void ChooseFirstPicture();
+    // Draws the status text that the current state calls for, if any.
+    void ShowStatusText();
+    // Releases the ticker font, the back buffer, its device context and the brush.
+    void ReleaseDrawingResources();
+    // Selects the picture's palette into the memory device context, realized.
+    void SelectPictureIntoMemory();
+    void RestoreMemoryPalette();
+
 public:
     BOOL m_bAutoDelete = TRUE;
     BOOL m_bAbort = FALSE;

@@ -1,0 +1,30 @@
+#pragma once
+#include "framework/controls.h"
+
+class CFilesPropPage;
+
+// The Files page's list of pictures. It edits the page's file-list string: every add or
+// remove rebuilds the page's `m_strFiles` at once.
+class CFileListBox : public CListBox {
+public:
+    // The Open dialog; 1 when the list may have changed, 0 when it did not.
+    int AddFiles();
+    void RemoveSelected();
+    void RemoveAll();
+    void LoadFromFileString(const CString& files);
+    void SaveToFileString();
+    // Lets the horizontal scroll bar reach the end of the widest entry.
+    void UpdateHorizontalExtent();
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnDoubleClick();
+    void OnSelectionChange();
+
+private:
+    CFilesPropPage* Page() const;
+    // Appends `path` unless an entry already begins with it; TRUE when appended.
+    BOOL AppendUnlessListed(const CString& path);
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include "framework/afxwin.h"
+#include "framework/controls.h"
+#include "framework/propsheet.h"
+#include "saver/config/file_list_box.h"
+
+// First page: where the pictures come from and when they change.
+class CFilesPropPage : public CPropertyPage {
+public:
+    CFilesPropPage();
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Enables and shows the controls that fit the chosen modes.
+    void UpdateControls();
+
+    CString m_strFiles;
+    CString m_strLastDir;
+    CSpinButtonCtrl m_spinChangeTime;
+    CFileListBox m_lstFiles;
+    int m_nChangeMode = 0;
+    DWORD m_dwChangeTime = 0;
+    int m_nFileMode = 0;
+    CString m_strDirectory;
+    int m_nCycleMode = 0;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    void OnAddFile();
+    void OnRemoveSelected();
+    void OnRemoveAll();
+    void OnModeClicked();
+    void OnSecondsChanged();
+    void OnSpinClicked(NMHDR* header, LRESULT* result);
+    void OnSelectDirectory();
+
+private:
+    void MarkChangedAndRefresh();
+};

@@ -1,0 +1,71 @@
+#include "saver/config/page_rules.h"
+
+#include "saver/resources/config_ids.h"
+
+namespace {
+constexpr int kChangeNever = 0;
+constexpr int kChangeAfterSeconds = 1;
+constexpr int kUseDirectory = 1;
+constexpr int kCentered = 2;
+}
+
+std::vector<ControlRule> FilesPageRules(int changeMode, int fileMode, int listCount) {
+    const BOOL listMode = fileMode != kUseDirectory;
+    const BOOL directoryMode = fileMode == kUseDirectory;
+    const BOOL seconds = changeMode == kChangeAfterSeconds;
+    const BOOL cycles = changeMode != kChangeNever;
+    return {
+        {IDC_REMOVE_SELECTED, listCount > 0, listMode},
+        {IDC_CHANGE_SECONDS, seconds, TRUE},
+        {IDC_SECONDS_SPIN, seconds, TRUE},
+        {IDC_SECONDS_LABEL, seconds, TRUE},
+        {IDC_CYCLE_GROUP, cycles, directoryMode},
+        {IDC_CYCLE_ALPHABETICAL, cycles, directoryMode},
+        {IDC_CYCLE_RANDOM, cycles, directoryMode},
+        {IDC_DIRECTORY_NOTE, TRUE, directoryMode},
+        {IDC_DIRECTORY, TRUE, directoryMode},
+        {IDC_SELECT_DIRECTORY, TRUE, directoryMode},
+        {IDC_FILE_LIST, TRUE, listMode},
+        {IDC_FILE_LIST_NOTE, TRUE, listMode},
+        {IDC_ADD_FILE, TRUE, listMode},
+        {IDC_REMOVE_ALL, TRUE, listMode},
+    };
+}
+
+std::vector<ControlRule> TickerPageRules(const TickerChoices& c) {
+    const BOOL on = c.showTicker != 0;
+    auto when = [on](BOOL condition) { return on && condition; };
+    return {
+        {IDC_DATE_FORMAT_LABEL, when(c.showDate), TRUE},
+        {IDC_MESSAGE_LABEL, when(c.showPersonalMessage), TRUE},
+        {IDC_TIME_FORMAT_LABEL, when(c.showTime), TRUE},
+        {IDC_SELECT_FONT, on, TRUE},
+        {IDC_NO_MOVEMENT, on, TRUE},
+        {IDC_SHOW_DATE, on, TRUE},
+        {IDC_DATE_FORMAT, when(c.showDate), TRUE},
+        {IDC_SHOW_TIME, on, TRUE},
+        {IDC_TIME_FORMAT, when(c.showTime), TRUE},
+        {IDC_SHOW_ELAPSED, on, TRUE},
+        {IDC_SHOW_FILE_NAME, on, TRUE},
+        {IDC_INCLUDE_PATH, when(c.showFileName), TRUE},
+        {IDC_INCLUDE_EXTENSION, when(c.showFileName), TRUE},
+        {IDC_SHOW_MESSAGE, on, TRUE},
+        {IDC_PERSONAL_MESSAGE, when(c.showPersonalMessage), TRUE},
+        {IDC_SHOW_COUNTDOWN, on, TRUE},
+        {IDC_SELECT_FONT_COLOR, on, TRUE},
+    };
+}
+
+std::vector<ControlRule> TransitionsPageRules(BOOL enableTransition, BOOL autoTransition) {
+    const BOOL choosable = enableTransition && !autoTransition;
+    return {
+        {IDC_AUTO_TRANSITION, enableTransition != 0, TRUE},
+        {IDC_TRANSITION_LABEL, choosable, TRUE},
+        {IDC_TRANSITION_EFFECT, choosable, TRUE},
+    };
+}
+
+std::vector<ControlRule> ImagePageRules(int movement) {
+    const BOOL moves = movement != kCentered;
+    return {{IDC_SPEED_LABEL, moves, TRUE}, {IDC_SPEED_SLIDER, moves, TRUE}, {IDC_SPEED, moves, TRUE}};
+}

@@ -1,0 +1,145 @@
+#include "saver/app/picture_saver_app.h"
+#include "saver/imagelib/image.h"
+#include "saver/slideshow/picture_geometry.h"
+#include "saver/slideshow/picture_order.h"
+#include "saver/slideshow/random.h"
+#include "saver/slideshow/show_wnd.h"
+#include "saver/slideshow/slideshow_timing.h"
+
+namespace {
+// Title of the system's password dialog; the pointer stays visible while it is up.
+constexpr char kPasswordDialogTitle[] = "Windows Screen Saver";
+
+// Hides the pointer, keeping the display count at -1 however often pictures load.
+void HidePointer() {
+    if (::ShowCursor(FALSE) < -1) ::ShowCursor(TRUE);
+}
+}  // namespace
+
+BOOL CShowWnd::LoadPicture(const CString& path) {
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return FALSE;
+    if (!m_bPreview && !::FindWindowA(nullptr, kPasswordDialogTitle)) HidePointer();
+    // Only .pix pictures are shown, whatever else the library could read.
+    if (!IsPictureFileName(path)) return FALSE;
+
+    m_pImage = std::make_unique<CImage>(path, FORMAT_JPG);
+    m_imageWidth = m_pImage->GetWidth();
+    m_imageHeight = m_pImage->GetHeight();
+    if (m_imageWidth <= 0 || m_imageHeight <= 0) {
+        m_pImage.reset();
+        return FALSE;
+    }
+
+    const SaverSettings& s = m_pApp->m_settings;
+    m_bStretch = s.Stretch;
+    PictureSize drawn = DrawnSize({m_imageWidth, m_imageHeight}, MaximumSize(s.MaxWidth, s.MaxHeight, m_rcDesktop),
+                                  m_bStretch);
+    if (m_bPreview)
+        drawn = PreviewSize(drawn, m_rcClient.bottom - m_rcClient.top, m_rcDesktop.bottom - m_rcDesktop.top);
+    m_drawWidth = drawn.width;
+    m_drawHeight = drawn.height;
+    PlacePicture();
+    return TRUE;
+}
+
+void CShowWnd::PlacePicture() {
+    const PicturePoint corner = CentredPosition(m_rcClient, {m_drawWidth, m_drawHeight});
+    m_x = corner.x;
+    m_y = corner.y;
+}
+
+BOOL CShowWnd::DrawPicture(CDC* dc, BOOL animate) {
+    if (!m_pImage) return TRUE;
+    CPalette* palette = m_pImage->GetPalette();
+    if (palette && palette->GetSafeHandle()) {
+        if (m_hOldPalette) {
+            ::SelectPalette(m_hMemDC, m_hOldPalette, FALSE);
+            ::RealizePalette(m_hMemDC);
+        }
+        m_hOldPalette = dc->SelectPalette(*palette, FALSE);
+        dc->RealizePalette();
+        ::SelectPalette(m_hMemDC, *palette, FALSE);
+        ::RealizePalette(m_hMemDC);
+    }
+    if (m_hBackBitmap) {
+        if (m_hOldBitmap) ::SelectObject(m_hMemDC, m_hOldBitmap);
+        ::DeleteObject(m_hBackBitmap);
+        m_hBackBitmap = nullptr;
+        m_hOldBitmap = nullptr;
+    }
+    if (m_drawWidth > 0 && m_drawHeight > 0) {
+        m_hBackBitmap = ::CreateCompatibleBitmap(*dc, m_drawWidth, m_drawHeight);
+        if (m_hBackBitmap) m_hOldBitmap = static_cast<HBITMAP>(::SelectObject(m_hMemDC, m_hBackBitmap));
+    }
+    if (m_hBackBitmap) {
+        CDC memory(m_hMemDC);
+        m_pImage->StretchDraw(&memory, 0, 0, m_drawWidth, m_drawHeight, 0, 0, -1, -1);
+        RevealPicture(dc, animate ? m_effect : 0);
+    }
+    if (m_effect != 0 && m_pApp->m_settings.AutoTransitionEffect) {
+        ++m_effect;
+        if (m_effect > 7) m_effect = 1;
+    }
+    RestoreMemoryPalette();
+    return TRUE;
+}
+
+BOOL CShowWnd::MoveStep() {
+    // Nothing to move before the first drawing has filled the back buffer.
+    if (!m_bPictureShown || !m_hBackBitmap) return FALSE;
+    m_prevX = m_x;
+    m_prevY = m_y;
+    MovePicture();
+    RedrawMoved();
+    return TRUE;
+}
+
+void CShowWnd::MovePicture() {
+    switch (MovementOf(m_pApp->m_settings.Movement)) {
+    case MOVEMENT_FLOAT: {
+        const FloatState next = FloatStep({{m_x, m_y}, m_dx, m_dy}, m_floatStep, {m_drawWidth, m_drawHeight}, m_rcClient);
+        m_x = next.position.x;
+        m_y = next.position.y;
+        m_dx = next.dx;
+        m_dy = next.dy;
+        break;
+    }
+    case MOVEMENT_RANDOM:
+        RandomPosition();
+        break;
+    case MOVEMENT_CENTERED:
+        break;
+    }
+}
+
+void CShowWnd::RandomPosition() {
+    const int r1 = NextRandom();
+    const int r2 = NextRandom();
+    const PicturePoint corner = RandomCorner(r1, r2, {m_drawWidth, m_drawHeight}, m_rcClient);
+    m_x = corner.x;
+    m_y = corner.y;
+}
+
+void CShowWnd::RedrawMoved() {
+    CClientDC dc(m_hWnd);
+    SelectPictureIntoMemory();
+    dc.BitBlt(m_x, m_y, m_drawWidth, m_drawHeight, m_hMemDC, 0, 0, SRCCOPY);
+    const UncoveredStrips strips = StripsUncovered({m_prevX, m_prevY}, {m_x, m_y}, {m_drawWidth, m_drawHeight});
+    dc.FillRect(&strips.first, m_hBackBrush);
+    dc.FillRect(&strips.second, m_hBackBrush);
+    RestoreMemoryPalette();
+}
+
+void CShowWnd::SelectPictureIntoMemory() {
+    CPalette* palette = m_pImage ? m_pImage->GetPalette() : nullptr;
+    if (!palette || !palette->GetSafeHandle()) return;
+    m_hOldPalette = ::SelectPalette(m_hMemDC, *palette, FALSE);
+    ::RealizePalette(m_hMemDC);
+}
+
+void CShowWnd::RestoreMemoryPalette() {
+    if (!m_hOldPalette) return;
+    ::SelectPalette(m_hMemDC, m_hOldPalette, FALSE);
+    ::RealizePalette(m_hMemDC);
+    m_hOldPalette = nullptr;
+}

@@ -1,0 +1,33 @@
+#include "saver/slideshow/slideshow_timing.h"
+
+namespace {
+constexpr int kCenteredInterval = 1000;
+constexpr int kLongestChangeSeconds = 0x7FFFFFFF / 1000;
+
+int SpeedInterval(int speed) {
+    if (speed < 0) speed = 0;
+    if (speed > 100) speed = 100;
+    return (100 - speed) * 30;
+}
+}  // namespace
+
+MovementMode MovementOf(int movement) {
+    if (movement == MOVEMENT_FLOAT || movement == MOVEMENT_RANDOM) return static_cast<MovementMode>(movement);
+    return MOVEMENT_CENTERED;
+}
+
+UINT MoveInterval(int movement, int floatSpeed, int randomSpeed) {
+    switch (MovementOf(movement)) {
+    case MOVEMENT_FLOAT: return static_cast<UINT>(SpeedInterval(floatSpeed));
+    case MOVEMENT_RANDOM: return static_cast<UINT>(SpeedInterval(randomSpeed));
+    case MOVEMENT_CENTERED: break;
+    }
+    return kCenteredInterval;
+}
+
+int ChangeInterval(int change, int changeTime) {
+    if (change != 1) return 0;
+    if (changeTime < 1) changeTime = 1;
+    if (changeTime > kLongestChangeSeconds) changeTime = kLongestChangeSeconds;
+    return changeTime * 1000;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <windows.h>
+
+// Timer intervals of the slideshow, from settings that may hold any number.
+
+enum MovementMode { MOVEMENT_FLOAT = 0, MOVEMENT_RANDOM = 1, MOVEMENT_CENTERED = 2 };
+
+// An unknown movement keeps the picture centred.
+MovementMode MovementOf(int movement);
+
+// Milliseconds between movement steps: (100 - speed) × 30 for Float and Random Positions,
+// with the speed held to 0..100, and one second when centred.
+UINT MoveInterval(int movement, int floatSpeed, int randomSpeed);
+
+// Milliseconds between timed picture changes; 0 when pictures do not change by time.
+// ChangeTime is held to at least one second and to what a timer can count.
+int ChangeInterval(int change, int changeTime);

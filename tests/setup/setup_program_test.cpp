@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/setup/installed_state.h"
+#include "tests/setup/setup_run.h"
+#include "tests/support/registry_fixture.h"
+#include "tests/support/wine_paths.h"
+
+namespace {
+
+const char kInstallDone[] =
+    "Setup is complete.  You will now be given to opportunity to configure the screen saver.";
+
+class SetupProgram : public ::testing::Test {
+protected:
+    MachineStateGuard m_machine;
+
+    std::string ShortSaverPath() {
+        char shortPath[512] = {};
+        ::GetShortPathNameA(InstalledSaverPath().c_str(), shortPath, sizeof(shortPath));
+        return shortPath;
+    }
+
+    std::string SystemIniSaver() {
+        char value[512] = {};
+        ::GetPrivateProfileStringA("boot", "SCRNSAVE.EXE", "", value, sizeof(value), "system.ini");
+        return value;
+    }
+
+    // Runs Setup in `dist`, presses Continue and confirms the completion message.
+    void InstallFrom(const std::string& dist) {
+        SetupRun setup(dist);
+        ASSERT_TRUE(setup.Press("&Continue"));
+        ASSERT_TRUE(setup.Answer("OK"));
+        EXPECT_EQ(setup.MessageText(), kInstallDone);
+        EXPECT_EQ(setup.StatusWhileShown(), "Setup is complete!");
+        EXPECT_TRUE(setup.Ended());
+    }
+};
+
+TEST_F(SetupProgram, ContinueInstallsTheCompleteList) {
+    const std::vector<std::string> pictures = DistributionPictureNames();
+    ASSERT_EQ(pictures.size(), 18u);
+    const std::string dist = MakeDistribution("setup_complete", CompleteList(pictures), pictures);
+    // A list the user edited since an earlier install is replaced.
+    WriteSaverString("Files", "C:\\mine\\edited.pix|");
+    SetScreenSaveActiveFlag("0");
+
+    InstallFrom(dist);
+
+    EXPECT_EQ(ReadWholeFile(InstalledSaverPath()), SaverContents());
+    std::string expectedFiles;
+    for (const std::string& picture : pictures) {
+        const std::string path = PictureFolder() + "\\" + picture;
+        EXPECT_EQ(ReadWholeFile(path), PictureContents(picture)) << path;
+        expectedFiles += path + "|";
+    }
+    std::string files;
+    ASSERT_TRUE(ReadSaverString("Files", &files));
+    EXPECT_EQ(files, expectedFiles);
+    const std::string shortPath = ShortSaverPath();
+    ASSERT_FALSE(shortPath.empty());
+    EXPECT_NE(shortPath, InstalledSaverPath());
+    EXPECT_EQ(SystemIniSaver(), shortPath);
+    EXPECT_EQ(ScreenSaveActiveFlag(), "1");
+}
+
+TEST_F(SetupProgram, ThreeLineListInstallsTheSaverAndAnEmptyFolder) {
+    const std::string dist = MakeDistribution("setup_three_lines", CompleteList({}), {});
+    InstallFrom(dist);
+
+    EXPECT_EQ(ReadWholeFile(InstalledSaverPath()), SaverContents());
+    EXPECT_TRUE(FolderExists(PictureFolder()));
+    EXPECT_TRUE(::RemoveDirectoryA(PictureFolder().c_str())) << "the picture folder should be empty";
+    DWORD type = 0;
+    ASSERT_TRUE(SaverValueExists("Files", &type));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    std::string files = "unread";
+    ASSERT_TRUE(ReadSaverString("Files", &files));
+    EXPECT_EQ(files, "");
+    EXPECT_EQ(SystemIniSaver(), ShortSaverPath());
+}
+
+TEST_F(SetupProgram, MissingListChangesNothing) {
+    const std::string dist = ScratchDir("setup_no_list");
+    SetScreenSaveActiveFlag("0");
+    SetupRun setup(dist);
+    ASSERT_TRUE(setup.Press("&Continue"));
+    ASSERT_TRUE(setup.Answer("OK"));
+    EXPECT_EQ(setup.MessageText(), "Unable to open the file IMAGES.LST. The Screen Saver cannot be installed.");
+    EXPECT_TRUE(setup.Ended());
+
+    EXPECT_FALSE(FileExists(InstalledSaverPath()));
+    EXPECT_FALSE(FolderExists(PictureFolder()));
+    EXPECT_FALSE(ProductKeyExists());
+    EXPECT_EQ(ReadWholeFile(SystemIniPath()), m_machine.SystemIniBefore());
+    EXPECT_EQ(ScreenSaveActiveFlag(), "0");
+}
+
+TEST_F(SetupProgram, CancelLeavesWithoutInstalling) {
+    const std::string dist = MakeDistribution("setup_cancel", CompleteList({"one.pix"}), {"one.pix"});
+    SetupRun setup(dist);
+    ASSERT_TRUE(setup.Press("C&ancel"));
+    EXPECT_TRUE(setup.Ended());
+    EXPECT_FALSE(FileExists(InstalledSaverPath()));
+    EXPECT_FALSE(ProductKeyExists());
+}
+
+TEST_F(SetupProgram, FileListLongerThanARegistryLineIsWrittenWhole) {
+    std::vector<std::string> pictures;
+    for (int i = 0; i < 40; ++i) pictures.push_back("Picture " + std::to_string(i) + std::string(120, 'x') + ".pix");
+    const std::string dist = MakeDistribution("setup_long_list", CompleteList(pictures), pictures);
+    InstallFrom(dist);
+
+    std::string files;
+    ASSERT_TRUE(ReadSaverString("Files", &files));
+    EXPECT_GT(files.size(), 4095u);
+    std::string expected;
+    for (const std::string& picture : pictures) expected += PictureFolder() + "\\" + picture + "|";
+    EXPECT_EQ(files, expected);
+}
+
+TEST_F(SetupProgram, NamesThatLeaveThePictureFolderAreNotInstalled) {
+    const std::string dist = MakeDistribution("setup_unsafe_names", "", {"inside.pix"});
+    // A file beside the distribution that a "..\" entry would reach.
+    WriteWholeFile(dist + "\\..\\outside.pix", "outside");
+    WriteWholeFile(dist + "\\images.lst", CompleteList({"..\\outside.pix", "inside.pix", "..\\..\\outside.pix"}));
+    InstallFrom(dist);
+
+    EXPECT_FALSE(FileExists(WindowsDir() + "\\outside.pix"));
+    EXPECT_FALSE(FileExists(PictureFolder() + "\\..\\outside.pix"));
+    std::string files;
+    ASSERT_TRUE(ReadSaverString("Files", &files));
+    EXPECT_EQ(files, PictureFolder() + "\\inside.pix|");
+    ::DeleteFileA((dist + "\\..\\outside.pix").c_str());
+}
+
+class SetupUninstall : public SetupProgram {
+protected:
+    std::vector<std::string> m_pictures = DistributionPictureNames();
+
+    void SetUp() override {
+        ASSERT_EQ(m_pictures.size(), 18u);
+        InstallFrom(MakeDistribution("setup_uninstall", CompleteList(m_pictures), m_pictures));
+        ASSERT_TRUE(FileExists(InstalledSaverPath()));
+        // Settings the saver keeps beside the installed list go too.
+        WriteSaverDword("ChangeTime", 9);
+        m_systemIniAfterInstall = ReadWholeFile(SystemIniPath());
+    }
+
+    std::string m_systemIniAfterInstall;
+};
+
+TEST_F(SetupUninstall, YesRemovesTheSaverThePicturesTheFolderAndTheSettings) {
+    SetupRun setup(ScratchDir("setup_no_list"));
+    ASSERT_TRUE(setup.Press("&Uninstall"));
+    ASSERT_TRUE(setup.Answer("&Yes"));
+    EXPECT_EQ(setup.MessageText(), "Are you sure you and to remove the Screen Saver from your system?");
+    ASSERT_TRUE(setup.Answer("OK"));
+    EXPECT_EQ(setup.MessageText(), "The Screen Saver was removed from your system.");
+    EXPECT_EQ(setup.StatusWhileShown(), "Uninstall is complete!");
+    EXPECT_TRUE(setup.Ended());
+
+    EXPECT_FALSE(FileExists(InstalledSaverPath()));
+    for (const std::string& picture : m_pictures) EXPECT_FALSE(FileExists(PictureFolder() + "\\" + picture));
+    EXPECT_FALSE(FolderExists(PictureFolder()));
+    EXPECT_FALSE(ProductKeyExists());
+    EXPECT_EQ(ReadWholeFile(SystemIniPath()), m_systemIniAfterInstall);
+    EXPECT_EQ(ScreenSaveActiveFlag(), "1");
+}
+
+TEST_F(SetupUninstall, NoLeavesEverythingAndKeepsTheDialog) {
+    SetupRun setup(ScratchDir("setup_no_list"));
+    ASSERT_TRUE(setup.Press("&Uninstall"));
+    ASSERT_TRUE(setup.Answer("&No"));
+    ASSERT_TRUE(setup.Answer("OK"));
+    EXPECT_EQ(setup.MessageText(), "The Screen Saver was not removed.");
+    EXPECT_FALSE(setup.Ended(500)) << "the dialog should stay open";
+
+    EXPECT_TRUE(FileExists(InstalledSaverPath()));
+    for (const std::string& picture : m_pictures) EXPECT_TRUE(FileExists(PictureFolder() + "\\" + picture));
+    DWORD changeTime = 0;
+    EXPECT_TRUE(ReadSaverDword("ChangeTime", &changeTime));
+    ASSERT_TRUE(setup.Press("C&ancel"));
+    EXPECT_TRUE(setup.Ended());
+}
+
+TEST_F(SetupUninstall, AUserFileKeepsThePictureFolder) {
+    WriteWholeFile(PictureFolder() + "\\My Holiday.pix", "mine");
+    SetupRun setup(ScratchDir("setup_no_list"));
+    ASSERT_TRUE(setup.Press("&Uninstall"));
+    ASSERT_TRUE(setup.Answer("&Yes"));
+    ASSERT_TRUE(setup.Answer("OK"));
+    EXPECT_TRUE(setup.Ended());
+
+    for (const std::string& picture : m_pictures) EXPECT_FALSE(FileExists(PictureFolder() + "\\" + picture));
+    EXPECT_EQ(ReadWholeFile(PictureFolder() + "\\My Holiday.pix"), "mine");
+    EXPECT_FALSE(ProductKeyExists());
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "saver/slideshow/folder_scan.h"
+#include "tests/slideshow/saver_app_fixture.h"
+#include "tests/support/wine_paths.h"
+
+namespace {
+
+class PictureSources : public SaverAppTest {
+protected:
+    // Folder mode on a fresh scratch folder holding `names` (created in that order).
+    std::string FolderWith(const char* scratch, const std::vector<std::string>& names, int order) {
+        const std::string dir = ScratchDir(scratch);
+        for (const std::string& name : names) WriteFile(dir + "\\" + name);
+        SaverSettings& s = Load();
+        s.FileMode = 1;
+        s.Directory = dir.c_str();
+        s.DirChangeMode = order;
+        return dir;
+    }
+
+    std::string Advance() {
+        EXPECT_TRUE(app.AdvanceCurrentFile());
+        EXPECT_EQ(app.m_hFindScan, nullptr);
+        return app.m_settings.CurrentFile.str();
+    }
+};
+
+TEST_F(PictureSources, FileListStepsAndWritesEachMove) {
+    WriteSaverString("Files", "C:\\P.pix|C:\\Q.pix|C:\\R.pix|");
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {{"C:\\P.pix", "C:\\Q.pix"}, {"C:\\R.pix", "C:\\P.pix"}, {"C:\\gone.pix", "C:\\P.pix"},
+                 {"", "C:\\P.pix"}};
+    for (const auto& c : cases) {
+        Load().CurrentFile = c.from;
+        EXPECT_EQ(Advance(), c.to) << c.from;
+        EXPECT_EQ(RegistryCurrentFile(), c.to) << c.from;
+    }
+}
+
+TEST_F(PictureSources, FileListSubstringFindsTheLongerPathFirst) {
+    WriteSaverString("Files", "C:\\x.pix2|C:\\x.pix|");
+    Load().CurrentFile = "C:\\x.pix";
+    EXPECT_EQ(Advance(), "C:\\x.pix");
+}
+
+TEST_F(PictureSources, EmptyFileListWritesAnEmptyCurrentFile) {
+    WriteSaverString("Current File", "C:\\old.pix");
+    Load();
+    EXPECT_EQ(Advance(), "");
+    EXPECT_EQ(RegistryCurrentFile(), "");
+}
+
+TEST_F(PictureSources, FileListWithoutSeparators) {
+    WriteSaverString("Files", "C:\\only.pix");
+    Load().CurrentFile = "C:\\only.pix";
+    EXPECT_EQ(Advance(), "C:\\only.pix");
+    app.m_settings.CurrentFile = "C:\\else.pix";
+    EXPECT_EQ(Advance(), "C:\\only.pix");
+}
+
+TEST_F(PictureSources, IsInFileList) {
+    WriteSaverString("Files", "C:\\P.pix|C:\\Q.pix|");
+    Load();
+    EXPECT_TRUE(app.IsInFileList("C:\\Q.pix"));
+    EXPECT_TRUE(app.IsInFileList("P.pix"));
+    EXPECT_FALSE(app.IsInFileList("c:\\q.pix"));
+    EXPECT_FALSE(app.IsInFileList(""));
+}
+
+TEST_F(PictureSources, PictureNames) {
+    EXPECT_TRUE(CPictureSaverApp::IsPictureName("PHOTO.PIX"));
+    EXPECT_TRUE(CPictureSaverApp::IsPictureName("photo.pix"));
+    EXPECT_FALSE(CPictureSaverApp::IsPictureName("photo.jpg"));
+    EXPECT_FALSE(CPictureSaverApp::IsPictureName("photo"));
+}
+
+TEST_F(PictureSources, FolderAlphabeticalWraps) {
+    const std::string dir = FolderWith("sources_alpha", {"b.pix", "a.pix", "c.pix", "notes.txt", "d"}, 0);
+    for (const char* expected : {"a.pix", "b.pix", "c.pix", "a.pix"}) {
+        EXPECT_EQ(Advance(), dir + "\\" + expected);
+        EXPECT_EQ(RegistryCurrentFile(), dir + "\\" + expected);
+    }
+}
+
+TEST_F(PictureSources, FolderUpperCaseExtensionCounts) {
+    const std::string dir = FolderWith("sources_case", {"PHOTO.PIX", "photo.jpg", "photo"}, 0);
+    EXPECT_EQ(Advance(), dir + "\\PHOTO.PIX");
+    EXPECT_EQ(Advance(), dir + "\\PHOTO.PIX");
+}
+
+TEST_F(PictureSources, FolderOrderFollowsTheSystemStringSort) {
+    // Letter case does not decide before the letters do, and a hyphen is a symbol sorted
+    // before the full stop (byte order would put B first; a word sort would ignore the hyphen).
+    const std::string dir = FolderWith("sources_sort", {"c.pix", "B.pix", "a.pix", "ab.pix", "a-c.pix"}, 0);
+    for (const char* expected : {"a-c.pix", "a.pix", "ab.pix", "B.pix", "c.pix", "a-c.pix"})
+        EXPECT_EQ(Advance(), dir + "\\" + expected);
+}
+
+TEST_F(PictureSources, FolderRandomWithOnePicture) {
+    const std::string dir = FolderWith("sources_one", {"only.pix", "other.txt"}, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Advance(), dir + "\\only.pix");
+}
+
+TEST_F(PictureSources, FolderRandomPicksAPictureOfTheFolder) {
+    const std::string dir = FolderWith("sources_random", {"a.pix", "b.pix", "c.pix", "x.txt"}, 1);
+    for (int i = 0; i < 5; ++i) {
+        const std::string picked = Advance();
+        EXPECT_TRUE(picked == dir + "\\a.pix" || picked == dir + "\\b.pix" || picked == dir + "\\c.pix") << picked;
+        EXPECT_EQ(RegistryCurrentFile(), picked);
+    }
+}
+
+TEST_F(PictureSources, FolderWithoutPicturesEmptiesInMemoryOnly) {
+    const std::string dir = FolderWith("sources_none", {"a.txt"}, 0);
+    WriteSaverString("Current File", "C:\\kept.pix");
+    app.m_settings.CurrentFile = "C:\\kept.pix";
+    EXPECT_FALSE(app.AdvanceCurrentFile());
+    EXPECT_EQ(app.m_settings.CurrentFile, "");
+    EXPECT_EQ(RegistryCurrentFile(), "C:\\kept.pix");
+    EXPECT_EQ(app.m_hFindScan, nullptr);
+}
+
+TEST_F(PictureSources, MissingFolderIsAFolderWithoutPictures) {
+    SaverSettings& s = Load();
+    s.FileMode = 1;
+    s.Directory = (ScratchDir("sources_missing") + "\\does-not-exist").c_str();
+    s.CurrentFile = "C:\\kept.pix";
+    EXPECT_FALSE(app.AdvanceCurrentFile());
+    EXPECT_EQ(s.CurrentFile, "");
+}
+
+TEST_F(PictureSources, EmptyDirectoryChangesNothing) {
+    SaverSettings& s = Load();
+    s.FileMode = 1;
+    s.CurrentFile = "C:\\kept.pix";
+    EXPECT_FALSE(app.AdvanceCurrentFile());
+    EXPECT_EQ(s.CurrentFile, "C:\\kept.pix");
+    EXPECT_EQ(RegistryCurrentFile(), "<missing>");
+}
+
+TEST_F(PictureSources, AnOpenScanIsClosedBeforeANewOne) {
+    const std::string dir = FolderWith("sources_stale", {"a.pix"}, 0);
+    WIN32_FIND_DATAA data;
+    app.m_hFindScan = ::FindFirstFileA((dir + "\\*.*").c_str(), &data);
+    ASSERT_NE(app.m_hFindScan, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Advance(), dir + "\\a.pix");
+}
+
+// The folder is made by the build (make_large_folder.cmake): p00000.pix to p09999.pix, with
+// every name ending in 9 a .txt file.
+TEST_F(PictureSources, LargeFolderStepsInOrder) {
+    const std::string dir = BinaryPath("test-fixtures/large_folder");
+    SaverSettings& s = Load();
+    s.FileMode = 1;
+    s.Directory = dir.c_str();
+    s.CurrentFile = (dir + "\\p00007.pix").c_str();
+    EXPECT_EQ(Advance(), dir + "\\p00008.pix");
+    EXPECT_EQ(Advance(), dir + "\\p00010.pix");
+    s.CurrentFile = (dir + "\\p09998.pix").c_str();
+    EXPECT_EQ(Advance(), dir + "\\p00000.pix");
+    s.DirChangeMode = 1;
+    const std::string picked = Advance();
+    EXPECT_EQ(picked.substr(picked.size() - 4), ".pix");
+}
+
+}  // namespace
