@@ -1,13 +1,13 @@
 // Feeds hostile `Files` lists, current paths and folder listings to the picture ordering,
 // and checks what every answer must satisfy whatever the input.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "saver/slideshow/folder_scan.h"
 #include "saver/slideshow/picture_order.h"
 
 namespace {
@@ -16,11 +16,6 @@ void Require(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "picture order: %s\n", what);
     std::abort();
-}
-
-// The comparison the saver's folder order uses.
-int SystemStringSort(const CString& a, const CString& b) {
-    return CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, a, a.GetLength(), b, b.GetLength()) - CSTR_EQUAL;
 }
 
 CString TakeText(FuzzedDataProvider& input, size_t longest) {
@@ -41,7 +36,7 @@ void CheckFolder(FuzzedDataProvider& input, const std::vector<CString>& entries,
     const FolderOrder order = input.ConsumeBool() ? FolderOrder::Random : FolderOrder::Alphabetical;
     const int draw = input.ConsumeIntegralInRange<int>(0, 32767);
     int draws = 0;
-    const CString next = NextFolderPicture(entries, current, order, SystemStringSort, [&] {
+    const CString next = NextFolderPicture(entries, current, order, CompareNamesForSort, [&] {
         ++draws;
         return draw;
     });

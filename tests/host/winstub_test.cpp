@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/host/winstub/census.h"
@@ -280,6 +282,38 @@ TEST_F(MemoryDcTest, RowsReachingPastThePictureAreReported) {
             StretchDIBits(dc, 0, 0, 6, 4, 0, 0, 3, 40, dib.rows, Info(), DIB_PAL_COLORS, SRCCOPY);
         },
         "buffer-overflow");
+}
+
+TEST(WinStubFolders, ListingGivesEveryEntryOnceAndMatchesThePattern) {
+    char folder[] = "/tmp/pix-folder-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string base(folder);
+    for (const char* name : {"b.pix", "a.PIX", "notes.txt"}) std::fclose(std::fopen((base + "/" + name).c_str(), "w"));
+    ASSERT_EQ(mkdir((base + "/sub.pix").c_str(), 0755), 0);
+
+    const size_t openBefore = TakeWinStubCensus().folderListings;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((base + "\\*.*").c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    std::multiset<std::string> names;
+    bool subIsFolder = false;
+    do {
+        names.insert(data.cFileName);
+        if (std::string(data.cFileName) == "sub.pix") subIsFolder = data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+    } while (FindNextFileA(find, &data));
+    EXPECT_EQ(TakeWinStubCensus().folderListings, openBefore + 1);
+    EXPECT_TRUE(FindClose(find));
+    EXPECT_EQ(TakeWinStubCensus().folderListings, openBefore);
+    EXPECT_EQ(names, (std::multiset<std::string>{".", "..", "a.PIX", "b.pix", "notes.txt", "sub.pix"}));
+    EXPECT_TRUE(subIsFolder);
+
+    find = FindFirstFileA((base + "/*.t?t").c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(data.cFileName, "notes.txt");
+    EXPECT_FALSE(FindNextFileA(find, &data));
+    FindClose(find);
+    EXPECT_EQ(FindFirstFileA((base + "/missing\\*.*").c_str(), &data), INVALID_HANDLE_VALUE);
+    std::system(("rm -rf " + base).c_str());
 }
 
 struct OrderCase {

@@ -9,6 +9,7 @@ struct WinStubCensus {
     size_t gdiObjects;
     size_t deviceContexts;
     size_t openFiles;
+    size_t folderListings;
 };
 
 WinStubCensus TakeWinStubCensus();

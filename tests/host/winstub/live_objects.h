@@ -7,3 +7,4 @@ size_t LiveLocalBlocks();
 size_t LiveGdiObjects();
 size_t LiveDeviceContexts();
 size_t OpenFileCount();
+size_t OpenFolderListings();

@@ -270,6 +270,28 @@ BOOL DeleteFileA(LPCSTR path);
 #define CreateFile CreateFileA
 #define DeleteFile DeleteFileA
 
+typedef struct _FILETIME {
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
+} FILETIME;
+typedef struct _WIN32_FIND_DATAA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD dwReserved0;
+    DWORD dwReserved1;
+    CHAR cFileName[MAX_PATH];
+    CHAR cAlternateFileName[14];
+} WIN32_FIND_DATAA, *LPWIN32_FIND_DATAA;
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+// Folder listings: "folder\pattern" (or "folder/pattern"), with * and ? in the pattern.
+HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* data);
+BOOL FindNextFileA(HANDLE find, WIN32_FIND_DATAA* data);
+BOOL FindClose(HANDLE find);
+
 // ---- Strings, messages, resources ----
 #define LOCALE_SYSTEM_DEFAULT 0x0800
 #define LOCALE_USER_DEFAULT 0x0400
@@ -342,4 +364,3 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HFONT CreateFontIndirectA(const LOGFONTA* font);
 LONG RegCloseKey(HKEY key);
 BOOL FreeLibrary(HMODULE module);
-BOOL FindClose(HANDLE find);
