@@ -37,7 +37,7 @@ void ReadColorTable(ImageFile& file, const BmpLayout& layout, RGBQUAD* table) {
 }
 
 // Bytes that follow the pixel offset, as far as the file and `limit` allow.
-size_t BytesAfter(ImageFile& file, size_t offset, size_t limit) {
+size_t BytesAfter(const ImageFile& file, size_t offset, size_t limit) {
     const unsigned long long size = file.Size();
     if (size <= offset) return 0;
     const unsigned long long left = size - offset;

@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <cstring>
 
 #include "saver/imagelib/chunked_write.h"
 #include "saver/imagelib/dib.h"
@@ -32,6 +32,6 @@ BOOL CBmpImageImpl::Write(const char* path) {
     if (imagePalette) SyncDibColorTable(dibHeader, static_cast<HPALETTE>(imagePalette->GetSafeHandle()), 0);
     const BOOL written = WriteDibFile(fileName, dibHeader);
     if (imagePalette) SyncDibColorTable(dibHeader, static_cast<HPALETTE>(imagePalette->GetSafeHandle()), 1);
-    if (!written) std::remove(fileName);
+    if (!written) ::DeleteFileA(fileName);
     return written;
 }

@@ -1,5 +1,5 @@
 #include "saver/imagelib/image_notice.h"
 
-#include <windows.h>
+#include "framework/app.h"
 
-void ShowImageNotice(const char* text) { ::MessageBoxA(nullptr, text, "Pictavo Velorin Screen Saver", MB_OK); }
+void ShowImageNotice(const char* text) { AfxMessageBox(text, MB_OK); }
