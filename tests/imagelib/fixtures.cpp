@@ -55,7 +55,8 @@ Bytes EncodeGifImageData(const Bytes& pixels, int minCodeSize) {
     return GifCodeStream(minCodeSize, codes);
 }
 
-void WriteTestJpeg(const std::string& path, int width, int height, int components, const Bytes& samples, int quality) {
+void WriteTestJpeg(const std::string& path, int width, int height, int components, const Bytes& samples, int quality,
+                   bool progressive) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
@@ -68,6 +69,7 @@ void WriteTestJpeg(const std::string& path, int width, int height, int component
     cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : (components == 4 ? JCS_CMYK : JCS_RGB);
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(&samples[static_cast<size_t>(cinfo.next_scanline) * width * components]);

@@ -36,7 +36,7 @@ Bytes EncodeGifImageData(const Bytes& pixels, int minCodeSize);
 
 // Writes a baseline JPEG with libjpeg: `components` 1 (grey), 3 (RGB) or 4 (CMYK), samples top row first.
 void WriteTestJpeg(const std::string& path, int width, int height, int components, const Bytes& samples,
-                   int quality = 90);
+                   int quality = 90, bool progressive = false);
 // A colourful test picture as RGB samples, top row first.
 Bytes TestPhotoSamples(int width, int height);
 

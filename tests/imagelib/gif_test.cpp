@@ -93,6 +93,21 @@ TEST_F(GifReaderTest, TransparentIndexGivesAFullPaletteWithBlackAndWhite) {
     EXPECT_EQ(Entry(palette, 2, 2), 253);
 }
 
+TEST_F(GifReaderTest, TransparentIndexPastTheTable) {
+    ByteWriter gif;
+    Header(gif, 2, 1, 2);
+    ColorTable(gif, 2);
+    GraphicControl(gif, 200);
+    Descriptor(gif, 2, 1);
+    gif.bytes(EncodeGifImageData(Bytes{1, 3}, 2)).u8(0x3B);
+    CImage image(Save(gif.get()).c_str(), FORMAT_GIF);
+    ASSERT_TRUE(image.IsValid());
+    EXPECT_EQ(image.GetImpl()->transparentIndex, 200);
+    EXPECT_EQ(image.GetPalette()->GetEntryCount(), 256);
+    EXPECT_EQ(Entry(image.GetPalette(), 3, 0), 3);
+    EXPECT_EQ(image.GetPixelIndex(1, 0), 3);
+}
+
 TEST_F(GifReaderTest, FullTableWithTransparencyForcesWhiteOnlyWhenMissing) {
     const struct {
         int white;

@@ -192,6 +192,34 @@ TEST_F(JpegReaderTest, HostileFrameSizesFail) {
     }
 }
 
+// A progressive file whose last scan is repeated: the library only warns about the repeats,
+// so without a limit a small file could keep the decoder busy for minutes.
+TEST_F(JpegReaderTest, ScanCountIsLimited) {
+    const std::string source = dir + "\\progressive.jpg";
+    WriteTestJpeg(source, 16, 16, 3, TestPhotoSamples(16, 16), 90, true);
+    const Bytes jpeg = ReadFileBytes(source);
+    size_t lastScan = 0;
+    for (size_t i = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) lastScan = i;
+    ASSERT_GT(lastScan, 0u);
+    const Bytes scan(jpeg.begin() + static_cast<long>(lastScan), jpeg.end() - 2);  // up to the EOI marker
+    const struct {
+        int repeats;
+        bool reads;
+    } cases[] = {{0, true}, {100, true}, {600, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.repeats);
+        Bytes repeated(jpeg.begin(), jpeg.end() - 2);
+        for (int i = 0; i < c.repeats; ++i) repeated.insert(repeated.end(), scan.begin(), scan.end());
+        repeated.push_back(0xFF);
+        repeated.push_back(0xD9);
+        const std::string path = dir + "\\repeated.jpg";
+        WriteFileBytes(path, repeated);
+        CJpegImageImpl reader(path.c_str());
+        EXPECT_EQ(reader.Read("") != FALSE, c.reads);
+    }
+}
+
 TEST_F(JpegReaderTest, FourComponentFileIsRefused) {
     const std::string path = dir + "\\cmyk.jpg";
     WriteTestJpeg(path, 8, 8, 4, Bytes(8 * 8 * 4, 100));

@@ -146,7 +146,7 @@ TEST(PngSuite, InterlacedTwinsGiveTheSamePicture) {
     EXPECT_GT(twins, 10);
 }
 
-TEST(PngBroken, LibrarysBrokenFilesDoNotCrash) {
+TEST(PngBroken, LibrarysBrokenFilesFailWithoutCrashing) {
     const std::string folder = WinePath(PIX_PNG_CRASHERS_DIR);
     const std::vector<std::string> names = FilesIn(folder);
     ASSERT_GT(names.size(), 10u);
@@ -154,11 +154,12 @@ TEST(PngBroken, LibrarysBrokenFilesDoNotCrash) {
         SCOPED_TRACE(name);
         CPngImageImpl reader((folder + "\\" + name).c_str());
         const BOOL read = reader.Read("");
-        if (name == "badcrc.png" || name == "badadler.png" || name == "huge_IDAT.png") {
+        // Only the file of empty ancillary chunks holds a sound picture.
+        if (name == "empty_ancillary_chunks.png") {
+            EXPECT_TRUE(read);
+            EXPECT_EQ(reader.imageWidth, 1);
+        } else {
             EXPECT_FALSE(read);
-        }
-        if (read) {
-            EXPECT_NE(reader.dibHeader, nullptr);
         }
     }
 }
