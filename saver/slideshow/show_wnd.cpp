@@ -131,8 +131,7 @@ BOOL CShowWnd::OnEraseBkgnd(CDC* dc) {
     CPaintDC paint(m_hWnd);
     CBrush brush(m_crBack);
     if (m_bFirstErase) {
-        // In the preview the band lies below the window, so the whole window is erased.
-        if (m_bShowTicker && !m_bPreview) {
+        if (m_bShowTicker) {
             TickerClearBand();
             ErasePicture(m_effect, Height(m_rcTickerBand));
             TickerStep(TRUE);
@@ -158,6 +157,7 @@ void CShowWnd::OnPaint() {
     CPaintDC paint(m_hWnd);
     CBrush brush(m_pApp->m_settings.BackColor);
     paint.FillRect(&m_rcClient, brush);
+    // A paint follows the first erase of a child window and would wipe its status text.
     ShowStatusText();
     CClientDC dc(m_hWnd);
     DrawPicture(&dc, TRUE);

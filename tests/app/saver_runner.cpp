@@ -6,17 +6,23 @@
 #include "tests/support/wine_paths.h"
 
 namespace {
-constexpr char kAppDefaults[] = "Software\\Wine\\AppDefaults\\Images.scr";
+const std::string kAppDefaults = "Software\\Wine\\AppDefaults\\Images.scr";
 
-void SetWindows95(bool on) {
-    if (!on) {
-        ::RegDeleteKeyA(HKEY_CURRENT_USER, kAppDefaults);
-        return;
-    }
+void SetAppDefault(const std::string& subkey, const char* name, const char* value) {
     HKEY key = nullptr;
-    ::RegCreateKeyExA(HKEY_CURRENT_USER, kAppDefaults, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
-    ::RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>("win95"), 6);
+    ::RegCreateKeyExA(HKEY_CURRENT_USER, (kAppDefaults + subkey).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                      nullptr);
+    ::RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), static_cast<DWORD>(lstrlenA(value) + 1));
     ::RegCloseKey(key);
+}
+
+// What Wine tells the saver program: Windows 95 as its platform, and the stand-in
+// MPR.DLL beside it in place of Wine's own.
+void SetWineAppDefaults(bool windows95, bool nativeMpr) {
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, kAppDefaults.c_str());
+    ::RegDeleteKeyA(HKEY_CURRENT_USER, kAppDefaults.c_str());
+    if (windows95) SetAppDefault("", "Version", "win95");
+    if (nativeMpr) SetAppDefault("\\DllOverrides", "mpr", "native");
 }
 
 void SendInputs(std::vector<INPUT> inputs) {
@@ -32,7 +38,7 @@ INPUT KeyInput(WORD key, bool up) {
 }
 }
 
-SaverRunner::SaverRunner(const std::string& folderName, const Options& options) : m_options(options) {
+SaverRunner::SaverRunner(const std::string& folderName, const Options& options) {
     m_folder = ScratchDir(folderName);
     m_program = m_folder + "\\Images.scr";
     ::CopyFileA(SaverProgram().c_str(), m_program.c_str(), FALSE);
@@ -40,20 +46,15 @@ SaverRunner::SaverRunner(const std::string& folderName, const Options& options) 
         ::CopyFileA(BinaryPath("tests/app/PASSWORD.CPL").c_str(), (m_folder + "\\PASSWORD.CPL").c_str(), FALSE);
     if (options.mprModule)
         ::CopyFileA(BinaryPath("tests/app/MPR.DLL").c_str(), (m_folder + "\\MPR.DLL").c_str(), FALSE);
-    SetWindows95(options.windows95);
+    SetWineAppDefaults(options.windows95, options.mprModule);
 }
 
 SaverRunner::~SaverRunner() {
     m_process.Terminate();
-    SetWindows95(false);
-    ::SetEnvironmentVariableA("WINEDLLOVERRIDES", nullptr);
+    SetWineAppDefaults(false, false);
 }
 
-bool SaverRunner::Start(const std::string& arguments) {
-    // Wine prefers its own MPR.DLL; the stand-in beside the program is used when asked.
-    ::SetEnvironmentVariableA("WINEDLLOVERRIDES", m_options.mprModule ? "mscoree,mshtml=;mpr=n" : "mscoree,mshtml=");
-    return m_process.Start(m_program, arguments);
-}
+bool SaverRunner::Start(const std::string& arguments) { return m_process.Start(m_program, arguments); }
 
 HWND SaverRunner::WaitForFullScreenWindow(DWORD milliseconds) {
     const DWORD start = ::GetTickCount();

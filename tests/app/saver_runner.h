@@ -25,7 +25,6 @@ public:
 private:
     std::string m_folder;
     std::string m_program;
-    Options m_options;
     ChildProcess m_process;
 };
 

@@ -18,29 +18,20 @@ Bytes ReadFileBytes(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Bytes EncodeGifImageData(const Bytes& pixels, int minCodeSize) {
-    const int clearCode = 1 << minCodeSize;
-    const int codeSize = minCodeSize + 1;
-    const int literalsPerClear = (1 << codeSize) - (clearCode + 2);
+Bytes GifCodeStream(int minCodeSize, const std::vector<std::pair<int, int>>& codes) {
     Bytes packed;
     unsigned bits = 0;
     int bitCount = 0;
-    auto emit = [&](int code) {
-        bits |= static_cast<unsigned>(code) << bitCount;
-        bitCount += codeSize;
+    for (const auto& code : codes) {
+        bits |= static_cast<unsigned>(code.first) << bitCount;
+        bitCount += code.second;
         while (bitCount >= 8) {
             packed.push_back(static_cast<BYTE>(bits));
             bits >>= 8;
             bitCount -= 8;
         }
-    };
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        if (i % literalsPerClear == 0) emit(clearCode);
-        emit(pixels[i]);
     }
-    emit(clearCode + 1);
     if (bitCount > 0) packed.push_back(static_cast<BYTE>(bits));
-
     Bytes data{static_cast<BYTE>(minCodeSize)};
     for (size_t at = 0; at < packed.size(); at += 255) {
         const size_t length = packed.size() - at < 255 ? packed.size() - at : 255;
@@ -49,6 +40,19 @@ Bytes EncodeGifImageData(const Bytes& pixels, int minCodeSize) {
     }
     data.push_back(0);
     return data;
+}
+
+Bytes EncodeGifImageData(const Bytes& pixels, int minCodeSize) {
+    const int clearCode = 1 << minCodeSize;
+    const int codeSize = minCodeSize + 1;
+    const int literalsPerClear = (1 << codeSize) - (clearCode + 2);
+    std::vector<std::pair<int, int>> codes;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        if (i % literalsPerClear == 0) codes.push_back({clearCode, codeSize});
+        codes.push_back({pixels[i], codeSize});
+    }
+    codes.push_back({clearCode + 1, codeSize});
+    return GifCodeStream(minCodeSize, codes);
 }
 
 void WriteTestJpeg(const std::string& path, int width, int height, int components, const Bytes& samples, int quality) {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using Bytes = std::vector<BYTE>;
@@ -23,6 +24,10 @@ private:
 
 void WriteFileBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadFileBytes(const std::string& path);
+
+// GIF image data from codes given as (code, width in bits): the minimum code size byte,
+// the codes packed least significant bit first into sub-blocks, and the terminator.
+Bytes GifCodeStream(int minCodeSize, const std::vector<std::pair<int, int>>& codes);
 
 // GIF image data for `pixels`: the minimum code size byte, sub-blocks and the terminator.
 // Every pixel is one literal code and a clear code comes before the table would grow, so

@@ -5,6 +5,7 @@
 #include "saver/imagelib/pix_header.h"
 #include "tests/imagelib/fixtures.h"
 #include "tests/imagelib/reference_decoders.h"
+#include "tests/imagelib/run_program.h"
 #include "tests/support/wine_paths.h"
 
 namespace {

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "framework/ddx_functions.h"
+#include "saver/config/file_list_string.h"
+#include "saver/config/page_rules.h"
+#include "saver/resources/config_ids.h"
+
+namespace {
+
+std::vector<std::string> Texts(const std::vector<CString>& entries) {
+    std::vector<std::string> texts;
+    for (const CString& entry : entries) texts.push_back(entry.str());
+    return texts;
+}
+
+struct SplitCase {
+    const char* files;
+    std::vector<std::string> entries;
+    const char* joined;  // what saving the entries writes back
+};
+
+TEST(FileListString, SplitsAndJoins) {
+    const SplitCase cases[] = {
+        {"", {}, ""},
+        {"C:\\a.pix|", {"C:\\a.pix"}, "C:\\a.pix|"},
+        {"C:\\a.pix|C:\\b.pix|", {"C:\\a.pix", "C:\\b.pix"}, "C:\\a.pix|C:\\b.pix|"},
+        {"C:\\a.pix||C:\\b.pix|", {"C:\\a.pix", "", "C:\\b.pix"}, "C:\\a.pix||C:\\b.pix|"},
+        {"C:\\a.pix|C:\\b.pix", {"C:\\a.pix", "C:\\b.pix"}, "C:\\a.pix|C:\\b.pix|"},
+        {"|", {""}, "|"},
+        {"||", {"", ""}, "||"},
+    };
+    for (const SplitCase& c : cases) {
+        const std::vector<CString> entries = SplitFileList(c.files);
+        EXPECT_EQ(Texts(entries), c.entries) << c.files;
+        EXPECT_EQ(JoinFileList(entries).str(), c.joined) << c.files;
+    }
+}
+
+struct SelectionCase {
+    std::string buffer;  // as the Open dialog fills it, NULs included
+    const char* folder;
+    std::vector<std::string> paths;
+};
+
+TEST(FileListString, ReadsTheOpenDialogsMultipleSelection) {
+    using namespace std::string_literals;
+    const SelectionCase cases[] = {
+        {"C:\\pix\0a.pix\0b.pix\0\0"s, "C:\\pix", {"C:\\pix\\a.pix", "C:\\pix\\b.pix"}},
+        {"D:\\\0a.pix\0b.pix\0\0"s, "D:", {"D:\\a.pix", "D:\\b.pix"}},
+        {"C:\\pix\0\0"s, "C:\\pix", {}},
+        // Cut short: a name without its terminator is not taken.
+        {"C:\\pix\0a.pix\0b.p"s, "C:\\pix", {"C:\\pix\\a.pix"}},
+        {""s, "", {}},
+    };
+    for (const SelectionCase& c : cases) {
+        const OpenDialogSelection selection = ParseMultipleSelection(c.buffer.data(), c.buffer.size());
+        EXPECT_EQ(selection.folder.str(), c.folder);
+        EXPECT_EQ(Texts(selection.paths), c.paths);
+    }
+    EXPECT_EQ(FolderOfPath("C:\\pix\\a.pix").str(), "C:\\pix");
+    EXPECT_EQ(FolderOfPath("a.pix").str(), "");
+}
+
+BOOL RuleFor(const std::vector<ControlRule>& rules, int id, BOOL ControlRule::*field) {
+    const auto found = std::find_if(rules.begin(), rules.end(), [id](const ControlRule& r) { return r.id == id; });
+    EXPECT_NE(found, rules.end()) << id;
+    return found == rules.end() ? -1 : (*found).*field;
+}
+
+TEST(PageRules, FilesPage) {
+    struct Case { int changeMode, fileMode, count; BOOL seconds, cycle, removeSelected, directoryShown; };
+    const Case cases[] = {
+        {0, 0, 0, FALSE, FALSE, FALSE, FALSE}, {1, 0, 2, TRUE, TRUE, TRUE, FALSE},
+        {2, 1, 0, FALSE, TRUE, FALSE, TRUE},   {0, 1, 3, FALSE, FALSE, TRUE, TRUE},
+    };
+    for (const Case& c : cases) {
+        const auto rules = FilesPageRules(c.changeMode, c.fileMode, c.count);
+        for (int id : {IDC_CHANGE_SECONDS, IDC_SECONDS_SPIN, IDC_SECONDS_LABEL})
+            EXPECT_EQ(RuleFor(rules, id, &ControlRule::enabled), c.seconds);
+        for (int id : {IDC_CYCLE_GROUP, IDC_CYCLE_ALPHABETICAL, IDC_CYCLE_RANDOM}) {
+            EXPECT_EQ(RuleFor(rules, id, &ControlRule::enabled), c.cycle);
+            EXPECT_EQ(RuleFor(rules, id, &ControlRule::visible), c.directoryShown);
+        }
+        EXPECT_EQ(RuleFor(rules, IDC_REMOVE_SELECTED, &ControlRule::enabled), c.removeSelected);
+        for (int id : {IDC_DIRECTORY, IDC_DIRECTORY_NOTE, IDC_SELECT_DIRECTORY})
+            EXPECT_EQ(RuleFor(rules, id, &ControlRule::visible), c.directoryShown);
+        for (int id : {IDC_FILE_LIST, IDC_FILE_LIST_NOTE, IDC_ADD_FILE, IDC_REMOVE_SELECTED, IDC_REMOVE_ALL})
+            EXPECT_EQ(RuleFor(rules, id, &ControlRule::visible), !c.directoryShown);
+    }
+}
+
+TEST(PageRules, TickerPageNarrowsOnlyWhileTheTickerIsShown) {
+    struct Case { TickerChoices choices; int id; BOOL enabled; };
+    const Case cases[] = {
+        {{TRUE, TRUE, TRUE, TRUE, TRUE}, IDC_DATE_FORMAT, TRUE},
+        {{TRUE, FALSE, TRUE, TRUE, TRUE}, IDC_DATE_FORMAT_LABEL, FALSE},
+        {{TRUE, TRUE, FALSE, TRUE, TRUE}, IDC_TIME_FORMAT, FALSE},
+        {{TRUE, TRUE, TRUE, FALSE, TRUE}, IDC_INCLUDE_EXTENSION, FALSE},
+        {{TRUE, TRUE, TRUE, TRUE, FALSE}, IDC_PERSONAL_MESSAGE, FALSE},
+        {{TRUE, FALSE, FALSE, FALSE, FALSE}, IDC_SHOW_DATE, TRUE},
+        {{FALSE, TRUE, TRUE, TRUE, TRUE}, IDC_DATE_FORMAT, FALSE},
+        {{FALSE, TRUE, TRUE, TRUE, TRUE}, IDC_SELECT_FONT_COLOR, FALSE},
+        {{FALSE, TRUE, TRUE, TRUE, TRUE}, IDC_NO_MOVEMENT, FALSE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RuleFor(TickerPageRules(c.choices), c.id, &ControlRule::enabled), c.enabled) << c.id;
+    for (const ControlRule& rule : TickerPageRules({FALSE, TRUE, TRUE, TRUE, TRUE})) {
+        EXPECT_NE(rule.id, IDC_SHOW_TICKER);
+        EXPECT_NE(rule.id, IDC_FONT_COLOR_SWATCH);
+    }
+}
+
+TEST(PageRules, TransitionsAndImagePages) {
+    struct Case { BOOL enable, automatic, autoEnabled, listEnabled; };
+    const Case cases[] = {{TRUE, TRUE, TRUE, FALSE}, {TRUE, FALSE, TRUE, TRUE},
+                          {FALSE, FALSE, FALSE, FALSE}, {FALSE, TRUE, FALSE, FALSE}};
+    for (const Case& c : cases) {
+        const auto rules = TransitionsPageRules(c.enable, c.automatic);
+        EXPECT_EQ(RuleFor(rules, IDC_AUTO_TRANSITION, &ControlRule::enabled), c.autoEnabled);
+        EXPECT_EQ(RuleFor(rules, IDC_TRANSITION_EFFECT, &ControlRule::enabled), c.listEnabled);
+        EXPECT_EQ(RuleFor(rules, IDC_TRANSITION_LABEL, &ControlRule::enabled), c.listEnabled);
+    }
+    for (int movement : {0, 1, 2})
+        for (int id : {IDC_SPEED_LABEL, IDC_SPEED_SLIDER, IDC_SPEED})
+            EXPECT_EQ(RuleFor(ImagePageRules(movement), id, &ControlRule::enabled), movement != 2);
+}
+
+TEST(DataExchangeText, UnsignedNumbers) {
+    struct Case { const char* text; BOOL ok; DWORD value; };
+    const Case cases[] = {
+        {"30", TRUE, 30}, {"  42 ", TRUE, 42}, {"0", TRUE, 0}, {"4294967295", TRUE, 4294967295u},
+        {"4294967296", FALSE, 0}, {"99999999999999999999", FALSE, 0}, {"-1", FALSE, 0}, {"+1", FALSE, 0},
+        {"", FALSE, 0}, {"   ", FALSE, 0}, {"12ab", FALSE, 0}, {"abc", FALSE, 0}, {"1 2", FALSE, 0},
+    };
+    for (const Case& c : cases) {
+        DWORD value = 12345;
+        EXPECT_EQ(ParseUnsignedText(c.text, &value), c.ok) << '"' << c.text << '"';
+        const DWORD expected = c.ok ? c.value : 12345u;  // a failed parse leaves the value
+        EXPECT_EQ(value, expected) << c.text;
+    }
+}
+
+TEST(DataExchangeText, SignedNumbers) {
+    struct Case { const char* text; BOOL ok; int value; };
+    const Case cases[] = {
+        {"-5", TRUE, -5}, {"+7", TRUE, 7}, {" 2147483647", TRUE, 2147483647}, {"-2147483648", TRUE, INT_MIN},
+        {"2147483648", FALSE, 0}, {"-2147483649", FALSE, 0}, {"-", FALSE, 0}, {"1.5", FALSE, 0},
+    };
+    for (const Case& c : cases) {
+        int value = 99;
+        EXPECT_EQ(ParseSignedText(c.text, &value), c.ok) << c.text;
+        EXPECT_EQ(value, c.ok ? c.value : 99) << c.text;
+    }
+}
+
+TEST(DataExchangeText, MessageArguments) {
+    EXPECT_EQ(FormatMessageArguments("Please enter an integer between %1 and %2.", "1", "100000").str(),
+              "Please enter an integer between 1 and 100000.");
+    EXPECT_EQ(FormatMessageArguments("Please enter no more than %1 characters.", "512").str(),
+              "Please enter no more than 512 characters.");
+    EXPECT_EQ(FormatMessageArguments("%2%1 100%", "a", "b").str(), "ba 100%");
+}
+
+}  // namespace

@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "saver/slideshow/saver_flags.h"
+#include "saver/slideshow/show_wnd.h"
+#include "tests/slideshow/show_window_fixture.h"
+#include "tests/support/wine_paths.h"
+
+namespace {
+
+const COLORREF kRed = RGB(220, 0, 0);
+const COLORREF kGreen = RGB(0, 200, 0);
+const COLORREF kBlue = RGB(0, 0, 220);
+const COLORREF kYellow = RGB(230, 230, 0);
+const COLORREF kMagenta = RGB(200, 0, 200);
+
+class ShowWindow : public ShowWindowTest {
+protected:
+    // Shows `files` (joined with "|") starting at `current`.
+    void ShowList(const std::string& files, const std::string& current) {
+        WriteSaverString("Files", files);
+        WriteSaverString("Current File", current);
+    }
+
+    // Every pixel of the working area is the picture's colour inside its rectangle and the
+    // background outside it.
+    void ExpectOnlyPicture(const CShowWnd* window, COLORREF colour) {
+        const PixelCapture pixels = Capture(window);
+        const RECT picture = {window->m_x, window->m_y, window->m_x + window->m_drawWidth,
+                              window->m_y + window->m_drawHeight};
+        int wrong = 0;
+        for (int y = window->m_rcClient.top; y < window->m_rcClient.bottom; ++y) {
+            for (int x = window->m_rcClient.left; x < window->m_rcClient.right; ++x) {
+                const POINT p = {x, y};
+                const COLORREF actual = pixels.At(x, y);
+                const bool inside = PtInRect(&picture, p);
+                if (inside ? Near(actual, colour) : actual == kBack) continue;
+                if (++wrong <= 5)
+                    ADD_FAILURE() << (inside ? "picture" : "background") << " pixel " << x << "," << y << " is "
+                                  << std::hex << actual;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+
+    // The status box is centred on the window's centre, its top on the centre line, and as
+    // wide as `text` in the device context's default font.
+    void ExpectStatusText(const CShowWnd* window, const std::string& text) {
+        RECT client = {};
+        ::GetClientRect(window->m_hWnd, &client);
+        HDC dc = ::GetDC(window->m_hWnd);
+        SIZE extent = {};
+        ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        ::ReleaseDC(window->m_hWnd, dc);
+
+        const PixelCapture pixels = Capture(window);
+        const int centreX = client.right / 2, centreY = client.bottom / 2;
+        // The top row of the text cell is blank, so it shows the box's whole width.
+        const RedSpan top = RedSpanOnRow(pixels, centreY);
+        ASSERT_GE(top.first, 0) << "no red box at the centre";
+        EXPECT_NEAR(top.last - top.first + 1, extent.cx, 1);
+        EXPECT_NEAR((top.first + top.last + 1) / 2, centreX, 1);
+        EXPECT_EQ(RedSpanOnRow(pixels, centreY - 1).first, -1) << "the box starts on the centre line";
+        EXPECT_EQ(RedSpanOnRow(pixels, centreY + extent.cy).first, -1) << "the box is one line high";
+    }
+
+    // quad.pix where the window says it stands: each quarter's colour at the quarter's
+    // centre, and the background just outside each edge.
+    void ExpectQuadPicture(const CShowWnd* window) {
+        const int x = window->m_x, y = window->m_y, w = window->m_drawWidth, h = window->m_drawHeight;
+        const PixelCapture pixels = Capture(window);
+        EXPECT_TRUE(Near(pixels.At(x + w / 4, y + h / 4), kRed));
+        EXPECT_TRUE(Near(pixels.At(x + 3 * w / 4, y + h / 4), kGreen));
+        EXPECT_TRUE(Near(pixels.At(x + w / 4, y + 3 * h / 4), kBlue));
+        EXPECT_TRUE(Near(pixels.At(x + 3 * w / 4, y + 3 * h / 4), kYellow));
+        EXPECT_EQ(pixels.At(x - 1, y + h / 2), kBack);
+        EXPECT_EQ(pixels.At(x + w, y + h / 2), kBack);
+        EXPECT_EQ(pixels.At(x + w / 2, y - 1), kBack);
+        EXPECT_EQ(pixels.At(x + w / 2, y + h), kBack);
+    }
+};
+
+// An 800 x 600 picture, centred: in the preview a miniature scaled by 112 / 768.
+TEST_F(ShowWindow, PictureIsSizedAndCentred) {
+    const struct {
+        bool preview;
+        int width, height, x, y;
+    } cases[] = {{true, 116, 87, 18, 13}, {false, 800, 600, 112, 84}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preview ? "preview" : "screen-sized");
+        ShowList(Picture("quad.pix") + "|", Picture("quad.pix"));
+        CShowWnd* window = c.preview ? CreatePreview() : CreateScreenSized();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->m_bPreview, c.preview ? TRUE : FALSE);
+        EXPECT_EQ(window->m_drawWidth, c.width);
+        EXPECT_EQ(window->m_drawHeight, c.height);
+        EXPECT_EQ(window->m_x, c.x);
+        EXPECT_EQ(window->m_y, c.y);
+        ExpectQuadPicture(window);
+        CloseWindows();
+    }
+}
+
+// The band lies at the bottom of the screen, below the small window.
+TEST_F(ShowWindow, PreviewShowsNothingOfTheTicker) {
+    WriteSaverDword("ShowTicker", 1);
+    ShowList(Picture("blue.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreatePreview();
+    ASSERT_NE(window, nullptr);
+    const PixelCapture pixels = Capture(window);
+    for (int y : {0, 60, 100, 111})
+        for (int x : {0, 5, 150}) EXPECT_EQ(pixels.At(x, y), kBack) << x << "," << y;
+}
+
+TEST_F(ShowWindow, LargePictureIsDrawnAtTheMaximumSize) {
+    WriteSaverDword("MaxWidth", 819);
+    WriteSaverDword("MaxHeight", 614);
+    ShowList(Picture("wide.pix") + "|", Picture("wide.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->m_imageWidth, 2000);
+    EXPECT_EQ(window->m_imageHeight, 1000);
+    EXPECT_EQ(window->m_drawWidth, 819);
+    EXPECT_EQ(window->m_drawHeight, 409);
+    ExpectOnlyPicture(window, kMagenta);
+}
+
+TEST_F(ShowWindow, MissingFileShowsTheLoadFailure) {
+    const std::string missing = Picture("missing.pix");
+    ShowList(missing + "|", missing);
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->m_loadState, 2);
+    EXPECT_FALSE(window->m_bPictureShown);
+    ExpectStatusText(window, "Unable to load file: " + missing);
+}
+
+TEST_F(ShowWindow, PreviewShowsTheLoadFailure) {
+    const std::string missing = Picture("missing.pix");
+    ShowList(missing + "|", missing);
+    CShowWnd* window = CreatePreview();
+    ASSERT_NE(window, nullptr);
+    const PixelCapture pixels = Capture(window);
+    const RedSpan top = RedSpanOnRow(pixels, 56);
+    EXPECT_EQ(top.first, 0) << "the text is wider than the preview";
+    EXPECT_EQ(top.last, 151);
+    EXPECT_EQ(RedSpanOnRow(pixels, 55).first, -1);
+}
+
+TEST_F(ShowWindow, EmptyListShowsThatNoImageWasSelected) {
+    ShowList("", "");
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    ExpectStatusText(window, "No Image was selected.  Run SETUP to select an image.");
+}
+
+TEST_F(ShowWindow, AFileThatIsNotAPictureFailsToLoad) {
+    const std::string dir = ScratchDir("show_bad_files");
+    const std::string garbage = dir + "\\garbage.pix";
+    WriteFile(garbage, std::string(21, '\0') + "this is no JPEG stream at all");
+    for (const std::string& path : {garbage, Picture("quad.pix") + ".jpg", dir + "\\noextension"}) {
+        ShowList(path + "|", path);
+        CShowWnd* window = CreatePreview();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->m_loadState, 2) << path;
+        EXPECT_EQ(window->m_pImage, nullptr) << path;
+        CloseWindows();
+    }
+}
+
+TEST_F(ShowWindow, FailedChangeLeavesThePreviousPictureUnderTheText) {
+    const std::string missing = Picture("missing.pix");
+    ShowList(Picture("quad.pix") + "|" + missing + "|", Picture("quad.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->NextPicture());
+    EXPECT_EQ(app.m_settings.CurrentFile, missing.c_str());
+    EXPECT_EQ(window->m_loadState, 2);
+    Run(100);
+    const PixelCapture pixels = Capture(window);
+    EXPECT_TRUE(Near(pixels.At(112 + 100, 84 + 100), kRed));
+    EXPECT_TRUE(Near(pixels.At(112 + 700, 84 + 500), kYellow));
+    EXPECT_GE(RedSpanOnRow(pixels, 384 + 4).first, 0);
+}
+
+TEST_F(ShowWindow, CurrentFileFollowsEachTimedChange) {
+    WriteSaverDword("Change", 1);
+    WriteSaverDword("ChangeTime", 1);
+    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", "");
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    // An empty position steps twice at the start: the second picture comes first.
+    EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
+    EXPECT_EQ(window->m_changeInterval, 1000);
+    EXPECT_NE(window->m_changeTimer, 0u);
+    ExpectOnlyPicture(window, kBlue);
+
+    for (const char* next : {"quad.pix", "blue.pix"}) {
+        const DWORD start = ::GetTickCount();
+        while (RegistryCurrentFile() != Picture(next) && ::GetTickCount() - start < 4000) Run(50);
+        EXPECT_EQ(RegistryCurrentFile(), Picture(next));
+        EXPECT_EQ(app.m_settings.CurrentFile, Picture(next).c_str());
+    }
+    Run(100);
+    ExpectOnlyPicture(window, kBlue);
+}
+
+// "At each run" steps once at the start and starts no change timer; the preview steps at
+// the start too but never changes by time, whatever Change says.
+TEST_F(ShowWindow, PicturesThatDoNotChangeByTime) {
+    const struct {
+        const char* what;
+        int change;
+        bool preview;
+    } cases[] = {{"at each run", 2, false}, {"preview", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSaverDword("Change", static_cast<DWORD>(c.change));
+        WriteSaverDword("ChangeTime", 1);
+        ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
+        CShowWnd* window = c.preview ? CreatePreview() : CreateScreenSized();
+        ASSERT_NE(window, nullptr);
+        if (!c.preview) {
+            EXPECT_EQ(window->m_changeTimer, 0u);
+            EXPECT_EQ(window->m_changeInterval, 0);
+        }
+        EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
+        Run(2200);
+        EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
+        EXPECT_EQ(app.m_settings.CurrentFile, Picture("blue.pix").c_str());
+        ExpectOnlyPicture(window, kBlue);
+        CloseWindows();
+    }
+}
+
+TEST_F(ShowWindow, NeverChangeKeepsThePictureOfTheList) {
+    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreatePreview();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(app.m_settings.CurrentFile, Picture("blue.pix").c_str());
+}
+
+TEST_F(ShowWindow, NextTimerChangesAtOnceAndASinglePictureStays) {
+    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    window->PostMessage(WM_TIMER, TIMER_NEXT);
+    Run(200);
+    EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
+    ExpectOnlyPicture(window, kBlue);
+
+    WriteSaverString("Files", Picture("blue.pix") + "|");
+    app.m_settings.Files = (Picture("blue.pix") + "|").c_str();
+    EXPECT_FALSE(window->NextPicture());
+    ExpectOnlyPicture(window, kBlue);
+}
+
+TEST_F(ShowWindow, TickerBandIsKeptOutOfThePictureArea) {
+    WriteSaverDword("ShowTicker", 1);
+    WriteSaverDword("Height", 20);  // a positive font height is the cell height: a 20-pixel band
+    WriteSaverDword("MaxWidth", 1024);
+    WriteSaverDword("MaxHeight", 760);
+    WriteSaverDword("Stretch", 1);
+    ShowList(Picture("quad.pix") + "|", Picture("quad.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->m_rcTickerBand.bottom - window->m_rcTickerBand.top, 20);
+    EXPECT_EQ(window->m_rcTickerBand.bottom, 768);
+    EXPECT_EQ(window->m_rcClient.bottom, 748);
+    EXPECT_EQ(window->m_rcDesktop.bottom, 748);
+    EXPECT_EQ(window->m_drawHeight, 748);
+    EXPECT_EQ(window->m_drawWidth, 997);
+    EXPECT_EQ(window->m_x, 512 - 498);
+    EXPECT_EQ(window->m_y, 0);
+    const PixelCapture pixels = Capture(window);
+    EXPECT_TRUE(Near(pixels.At(window->m_x + 900, 700), kYellow));
+    EXPECT_FALSE(Near(pixels.At(window->m_x + 900, 750), kYellow));
+}
+
+TEST_F(ShowWindow, AnimatedChangesEndWithTheWholePicture) {
+    WriteSaverDword("EnableTransitionEffect", 1);
+    WriteSaverDword("AutoTransitionEffect", 0);
+    WriteSaverDword("CurrentTransitionEffect", 3);
+    ShowList(Picture("blue.pix") + "|" + Picture("quad.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->m_effect, 3);
+    ExpectOnlyPicture(window, kBlue);
+
+    EXPECT_TRUE(window->NextPicture());
+    EXPECT_EQ(window->m_effect, 3);
+    ExpectQuadPicture(window);
+}
+
+TEST_F(ShowWindow, AutomaticEffectsCycleOneToSeven) {
+    WriteSaverDword("EnableTransitionEffect", 1);
+    WriteSaverDword("AutoTransitionEffect", 1);
+    ShowList(Picture("blue.pix") + "|" + Picture("quad.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(window->m_effect, 1);
+    EXPECT_LE(window->m_effect, 7);
+    window->m_effect = 6;
+    for (int expected : {7, 1, 2}) {
+        window->NextPicture();
+        EXPECT_EQ(window->m_effect, expected);
+    }
+}
+
+TEST_F(ShowWindow, DisabledEffectsStayOff) {
+    WriteSaverDword("EnableTransitionEffect", 0);
+    WriteSaverDword("AutoTransitionEffect", 1);
+    ShowList(Picture("blue.pix") + "|" + Picture("quad.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    window->NextPicture();
+    EXPECT_EQ(window->m_effect, 0);
+}
+
+// Every GDI object the window made is gone once it is destroyed, whether it closed itself
+// (full screen) or went with its parent (preview).
+TEST_F(ShowWindow, DestructionReleasesTheDrawingObjects) {
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "screen-sized");
+        WriteSaverDword("ShowTicker", 1);
+        ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
+        CShowWnd* window = preview ? CreatePreview() : CreateScreenSized();
+        ASSERT_NE(window, nullptr);
+        window->NextPicture();
+        const HGDIOBJ objects[] = {window->m_hMemDC, window->m_hBackBitmap, window->m_hBackBrush,
+                                   window->m_tickerFont.GetSafeHandle()};
+        for (HGDIOBJ object : objects) ASSERT_NE(::GetObjectType(object), 0u);
+        CloseWindows();
+        for (HGDIOBJ object : objects) EXPECT_EQ(::GetObjectType(object), 0u);
+    }
+}
+
+// A change tick is lost while a transition runs or the password dialog is up; the next
+// one changes the picture.
+TEST_F(ShowWindow, ChangeTicksAreIgnoredInATransitionOrUnderThePasswordDialog) {
+    WriteSaverDword("Change", 1);
+    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("blue.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(RegistryCurrentFile(), Picture("quad.pix"));
+    const struct {
+        const char* what;
+        BOOL inTransition, checkingPassword;
+        const char* expected;
+    } cases[] = {{"transition", TRUE, FALSE, "quad.pix"},
+                 {"password dialog", FALSE, TRUE, "quad.pix"},
+                 {"neither", FALSE, FALSE, "blue.pix"}};
+    for (const auto& c : cases) {
+        window->m_bInTransition = c.inTransition;
+        g_bCheckingPassword = c.checkingPassword;
+        window->SendMessage(WM_TIMER, TIMER_CHANGE);
+        window->m_bInTransition = FALSE;
+        g_bCheckingPassword = FALSE;
+        EXPECT_EQ(RegistryCurrentFile(), Picture(c.expected)) << c.what;
+    }
+}
+
+class ShowWindowMoving : public ShowWindow {
+protected:
+    CShowWnd* ShowBlue(int movement, int speed) {
+        WriteSaverDword("Movement", movement);
+        WriteSaverDword(movement == 0 ? "FloatSpeed" : "RandomSpeed", speed);
+        ShowList(Picture("blue.pix") + "|", Picture("blue.pix"));
+        return CreateScreenSized();
+    }
+};
+
+TEST_F(ShowWindowMoving, FloatGoesDownRightOnePixelPerStepWithoutTrail) {
+    CShowWnd* window = ShowBlue(0, 0);  // a step every 3 s: the test makes the steps
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->m_x, 312);
+    ASSERT_EQ(window->m_y, 234);
+    for (int step = 1; step <= 5; ++step) {
+        EXPECT_TRUE(window->MoveStep());
+        EXPECT_EQ(window->m_x, 312 + step);
+        EXPECT_EQ(window->m_y, 234 + step);
+    }
+    ExpectOnlyPicture(window, kBlue);
+}
+
+TEST_F(ShowWindowMoving, FloatBouncesOffTheClientEdges) {
+    CShowWnd* window = ShowBlue(0, 0);
+    ASSERT_NE(window, nullptr);
+    const int right = window->m_rcClient.right - 400, bottom = window->m_rcClient.bottom - 300;
+    window->m_prevX = window->m_x;
+    window->m_prevY = window->m_y;
+    window->m_x = right - 2;
+    window->m_y = bottom - 2;
+    window->RedrawMoved();
+    const std::pair<int, int> expected[] = {{right - 1, bottom - 1}, {right, bottom}, {right - 1, bottom - 1},
+                                            {right - 2, bottom - 2}};
+    for (const auto& corner : expected) {
+        window->MoveStep();
+        EXPECT_EQ(window->m_x, corner.first);
+        EXPECT_EQ(window->m_y, corner.second);
+    }
+    EXPECT_EQ(window->m_dx, -1);
+    EXPECT_EQ(window->m_dy, -1);
+    ExpectOnlyPicture(window, kBlue);
+}
+
+TEST_F(ShowWindowMoving, RandomPositionsStayInsideTheClient) {
+    CShowWnd* window = ShowBlue(1, 100);
+    ASSERT_NE(window, nullptr);
+    std::set<std::pair<int, int>> corners;
+    for (int sample = 0; sample < 40; ++sample) {
+        Run(25);
+        corners.insert({window->m_x, window->m_y});
+        EXPECT_GE(window->m_x, window->m_rcClient.left);
+        EXPECT_GE(window->m_y, window->m_rcClient.top);
+        EXPECT_LE(window->m_x + window->m_drawWidth, window->m_rcClient.right);
+        EXPECT_LE(window->m_y + window->m_drawHeight, window->m_rcClient.bottom);
+    }
+    EXPECT_GE(corners.size(), 5u);
+    ExpectOnlyPicture(window, kBlue);
+}
+
+TEST_F(ShowWindow, MoveStepWithoutAPictureDoesNothing) {
+    ShowList("", "");
+    CShowWnd* window = CreatePreview();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->MoveStep());
+}
+
+TEST_F(ShowWindow, CreationFailsWithoutAValidParent) {
+    CShowWnd* window = new CShowWnd(FALSE);
+    const RECT rect = {0, 0, 152, 112};
+    EXPECT_FALSE(window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, reinterpret_cast<HWND>(0x7FFF0), 0, nullptr));
+    EXPECT_EQ(window->m_hWnd, nullptr);
+    delete window;
+}
+
+}  // namespace
