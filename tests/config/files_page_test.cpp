@@ -96,11 +96,8 @@ TEST_P(SecondsValidation, BadSecondsAreReportedAndKeepTheFocus) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    DWORD seconds = 0, mode = 0;
-    EXPECT_TRUE(ReadSaverDword("ChangeTime", &seconds));
-    EXPECT_TRUE(ReadSaverDword("FileMode", &mode));
-    EXPECT_EQ(seconds, 100000u);
-    EXPECT_EQ(mode, 1u);
+    EXPECT_EQ(SavedDword("ChangeTime"), 100000u);
+    EXPECT_EQ(SavedDword("FileMode"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,6 +205,44 @@ TEST_F(ConfigTest, HorizontalExtentCoversTheWidestEntry) {
         ::SendMessageA(list, LB_SETSEL, TRUE, 1);
         user.Click(IDC_REMOVE_SELECTED);
         EXPECT_LT(::SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), size.cx);
+    });
+}
+
+TEST_F(ConfigTest, DirectoryIsLimitedTo512Characters) {
+    WriteSaverDword("FileMode", 1);
+    RunSheet([](SheetDriver& user) {
+        EXPECT_EQ(::SendMessageA(user.Control(IDC_DIRECTORY), EM_GETLIMITTEXT, 0, 0), 512);
+        // Text put in by a program passes the typing limit; the exchange still refuses it.
+        user.SetText(IDC_DIRECTORY, "C:\\" + std::string(600, 'd'));
+        user.PostSelectPage(IMAGE_PAGE);
+        HWND message = user.WaitForDialog();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(SheetDriver::DialogText(message), "Please enter no more than 512 characters.");
+        user.Answer(message, IDOK);
+        user.Settle();
+        EXPECT_EQ(user.Focus(), user.Control(IDC_DIRECTORY));
+        EXPECT_NE(user.Control(IDC_USE_DIRECTORY), nullptr) << "the page stays";
+        user.SetText(IDC_DIRECTORY, "C:\\" + std::string(509, 'd'));
+        user.PressOk();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
+    std::string directory;
+    EXPECT_TRUE(ReadSaverString("Directory", &directory));
+    EXPECT_EQ(directory.size(), 512u);
+}
+
+TEST_F(ConfigTest, CancelledFolderBrowserChangesNothing) {
+    WriteSaverDword("FileMode", 1);
+    WriteSaverString("Directory", "C:\\pictures");
+    RunSheet([](SheetDriver& user) {
+        user.PostClick(IDC_SELECT_DIRECTORY);
+        HWND browser = user.WaitForDialog();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_NE(SheetDriver::DialogText(browser).find("Select a Starting Directory"), std::string::npos);
+        user.Answer(browser, IDCANCEL);
+        user.Settle();
+        EXPECT_EQ(user.Text(IDC_DIRECTORY), "C:\\pictures");
+        EXPECT_FALSE(user.ApplyEnabled());
     });
 }
 

@@ -14,12 +14,6 @@ int SliderPosition(SheetDriver& user) {
     return static_cast<int>(::SendMessageA(user.Control(IDC_SPEED_SLIDER), TBM_GETPOS, 0, 0));
 }
 
-DWORD Saved(const char* name) {
-    DWORD value = 0;
-    EXPECT_TRUE(ReadSaverDword(name, &value)) << name;
-    return value;
-}
-
 TEST_F(ConfigTest, OpeningTheImagePageEnablesApply) {
     RunSheet([](SheetDriver& user) {
         EXPECT_FALSE(user.ApplyEnabled());
@@ -47,9 +41,9 @@ TEST_F(ConfigTest, MovementChoiceMovesTheSliderBetweenTheTwoSpeeds) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("Movement"), 2u);
-    EXPECT_EQ(Saved("FloatSpeed"), 100u);
-    EXPECT_EQ(Saved("RandomSpeed"), 30u);
+    EXPECT_EQ(SavedDword("Movement"), 2u);
+    EXPECT_EQ(SavedDword("FloatSpeed"), 100u);
+    EXPECT_EQ(SavedDword("RandomSpeed"), 30u);
 }
 
 TEST_F(ConfigTest, SliderMovesStoreTheSpeedOfTheChosenMovement) {
@@ -65,8 +59,8 @@ TEST_F(ConfigTest, SliderMovesStoreTheSpeedOfTheChosenMovement) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("RandomSpeed"), 0u);
-    EXPECT_EQ(Saved("FloatSpeed"), 100u);
+    EXPECT_EQ(SavedDword("RandomSpeed"), 0u);
+    EXPECT_EQ(SavedDword("FloatSpeed"), 100u);
 }
 
 TEST_F(ConfigTest, TypedSpeedAboveTheRangeIsStoredAsTheMaximumAndReportedOnLeaving) {
@@ -88,7 +82,7 @@ TEST_F(ConfigTest, TypedSpeedAboveTheRangeIsStoredAsTheMaximumAndReportedOnLeavi
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("RandomSpeed"), 64u);
+    EXPECT_EQ(SavedDword("RandomSpeed"), 64u);
 }
 
 TEST_F(ConfigTest, SizeRangesFollowTheScreen) {
@@ -118,8 +112,8 @@ TEST_F(ConfigTest, SizeRangesFollowTheScreen) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("MaxWidth"), 1024u);
-    EXPECT_EQ(Saved("MaxHeight"), 768u);
+    EXPECT_EQ(SavedDword("MaxWidth"), 1024u);
+    EXPECT_EQ(SavedDword("MaxHeight"), 768u);
 }
 
 }  // namespace

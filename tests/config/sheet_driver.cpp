@@ -2,11 +2,12 @@
 
 #include <commctrl.h>
 
-#include <cstring>
+#include <atomic>
 
 #include "framework/propsheet.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/screen.h"
+#include "tests/support/unmanaged_windows.h"
 
 namespace {
 constexpr DWORD kWaitLimit = 10000;
@@ -62,8 +63,8 @@ BOOL CALLBACK CollectStaticText(HWND child, LPARAM lParam) {
 }
 }
 
-bool SheetDriver::WaitForSheet() {
-    Poll([this] { return (m_sheet = FindOnThread(m_uiThread, true)) != nullptr; });
+bool SheetDriver::WaitForSheet(DWORD milliseconds) {
+    Poll([this] { return (m_sheet = FindOnThread(m_uiThread, true)) != nullptr; }, milliseconds);
     return m_sheet != nullptr;
 }
 
@@ -157,6 +158,36 @@ void SheetDriver::Settle() const {
     ::SendMessageA(m_sheet, WM_NULL, 0, 0);
 }
 
+void SheetDriver::ChooseColorInDialog(HWND dialog, COLORREF color) {
+    // The colour dialog's Red, Green and Blue fields.
+    const int fields[] = {706, 707, 708};
+    const int values[] = {GetRValue(color), GetGValue(color), GetBValue(color)};
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = std::to_string(values[i]);
+        ::SendMessageA(::GetDlgItem(dialog, fields[i]), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    Answer(dialog, IDOK);
+}
+
+std::vector<std::string> SheetDriver::ComboItems(HWND combo) {
+    std::vector<std::string> items;
+    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        if (::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(sizeof(text)))
+            continue;
+        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        items.push_back(text);
+    }
+    return items;
+}
+
+DWORD SavedDword(const char* name) {
+    DWORD value = 0;
+    EXPECT_TRUE(ReadSaverDword(name, &value)) << name << " is missing";
+    return value;
+}
+
 bool SheetDriver::WaitForFilledInside(HWND window, COLORREF color) {
     return Poll([window, color] {
         RECT inside = {};
@@ -174,6 +205,7 @@ ConfigTest::ConfigTest() {
         [](CPictureSaverApp&, HWND) -> CWnd* { return nullptr; },
         [](const char*) -> BOOL { return FALSE; },
     };
+    KeepTestWindowsUnmanaged();
     DeleteSaverKey();
     m_app = std::make_unique<CPictureSaverApp>(kModes);
     static char noArguments[] = "";
@@ -187,40 +219,27 @@ ConfigTest::~ConfigTest() {
 }
 
 void ConfigTest::RunSheet(const std::function<void(SheetDriver&)>& script) {
-    SheetDriver driver(::GetCurrentThreadId());
+    const DWORD uiThread = ::GetCurrentThreadId();
+    std::atomic<bool> finished{false};
     std::thread user([&] {
-        if (driver.WaitForSheet()) {
-            script(driver);
-            // Whatever the script left open: close its windows, then the sheet.
-            for (HWND dialog; ::IsWindow(driver.Sheet()) && (dialog = driver.WaitForDialog(200));)
-                driver.Dismiss(dialog);
-            if (::IsWindow(driver.Sheet())) {
-                driver.PressCancel();
-                driver.WaitForSheetClosed();
+        {
+            SheetDriver driver(uiThread);
+            if (driver.WaitForSheet()) script(driver);
+            else ADD_FAILURE() << "the sheet never showed";
+        }
+        // Whatever is still open, the script's leftovers or a window that came up
+        // unexpectedly: close its windows, then the sheet, until the sheet has returned.
+        SheetDriver closer(uiThread);
+        while (!finished) {
+            if (HWND dialog = closer.WaitForDialog(100)) {
+                closer.Dismiss(dialog);
+            } else if (closer.WaitForSheet(100)) {
+                closer.PressCancel();
+                closer.WaitForSheetClosed();
             }
-        } else {
-            ADD_FAILURE() << "the sheet never opened";
         }
     });
     m_app->RunConfiguration();
+    finished = true;
     user.join();
-}
-
-namespace {
-// The test display has no window manager, and Wine waits two seconds for one to take
-// away every hidden window that it manages; the test programs' windows need none.
-struct UnmanagedWindows {
-    UnmanagedWindows() {
-        char path[MAX_PATH] = {};
-        ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-        const char* name = std::strrchr(path, '\\');
-        const std::string key = std::string("Software\\Wine\\AppDefaults\\") + (name ? name + 1 : path) + "\\X11 Driver";
-        HKEY handle = nullptr;
-        if (::RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr) !=
-            ERROR_SUCCESS)
-            return;
-        ::RegSetValueExA(handle, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-        ::RegCloseKey(handle);
-    }
-} g_unmanagedWindows;
 }

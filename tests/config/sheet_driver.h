@@ -20,7 +20,7 @@ public:
     SheetDriver& operator=(const SheetDriver&) = delete;
 
     // Waits for the sheet to be up; false when it never came.
-    bool WaitForSheet();
+    bool WaitForSheet(DWORD milliseconds = 10000);
     HWND Sheet() const { return m_sheet; }
     HWND Page() const;
     // Shows the page of the given tab; the current page must be valid to leave.
@@ -63,6 +63,10 @@ public:
     void Dismiss(HWND dialog);
     // Lets the sheet's thread handle what was posted to it (painting may still follow).
     void Settle() const;
+    // Sets the colour dialog's red, green and blue fields and confirms it.
+    void ChooseColorInDialog(HWND dialog, COLORREF color);
+    // The items of a combo box's list, in list order.
+    static std::vector<std::string> ComboItems(HWND combo);
     // Waits until every pixel inside the window's one-pixel frame has the colour.
     static bool WaitForFilledInside(HWND window, COLORREF color);
 
@@ -84,6 +88,9 @@ protected:
 
     std::unique_ptr<CPictureSaverApp> m_app;
 };
+
+// A number value of the saver's key; a missing value fails the test and reads as 0.
+DWORD SavedDword(const char* name);
 
 // Tab order of the pages.
 enum PageIndex { FILES_PAGE = 0, IMAGE_PAGE, TICKER_PAGE, TRANSITIONS_PAGE, BACKGROUND_PAGE, ABOUT_PAGE };

@@ -113,20 +113,15 @@ TEST_F(ConfigTest, ApplyThenCancelKeepsTheAppliedState) {
         user.Click(IDC_CHANGE_EACH_RUN);
         EXPECT_TRUE(user.ApplyEnabled());
         user.PressApply();
-        DWORD change = 0;
-        EXPECT_TRUE(ReadSaverDword("Change", &change));
-        EXPECT_EQ(change, 2u) << "Apply saves at once";
+        EXPECT_EQ(SavedDword("Change"), 2u) << "Apply saves at once";
         EXPECT_TRUE(SaverValueExists("LeaveTails")) << "Apply saves every value";
         user.Click(IDC_CHANGE_AFTER);
         user.SetText(IDC_CHANGE_SECONDS, "77");
         user.PressCancel();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    DWORD change = 0, seconds = 0;
-    EXPECT_TRUE(ReadSaverDword("Change", &change));
-    EXPECT_TRUE(ReadSaverDword("ChangeTime", &seconds));
-    EXPECT_EQ(change, 2u);
-    EXPECT_EQ(seconds, 30u);
+    EXPECT_EQ(SavedDword("Change"), 2u);
+    EXPECT_EQ(SavedDword("ChangeTime"), 30u);
 }
 
 TEST_F(ConfigTest, InvalidSecondsBlockApplyAndOk) {
@@ -149,19 +144,7 @@ TEST_F(ConfigTest, InvalidSecondsBlockApplyAndOk) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    DWORD seconds = 0;
-    EXPECT_TRUE(ReadSaverDword("ChangeTime", &seconds));
-    EXPECT_EQ(seconds, 12u);
-}
-
-// The colour dialog's Red, Green and Blue fields.
-constexpr int kRedField = 706, kGreenField = 707, kBlueField = 708;
-
-void ChooseColor(SheetDriver& user, HWND dialog, int red, int green, int blue) {
-    for (auto [field, value] : {std::pair{kRedField, red}, {kGreenField, green}, {kBlueField, blue}})
-        ::SendMessageA(::GetDlgItem(dialog, field), WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>(std::to_string(value).c_str()));
-    user.Answer(dialog, IDOK);
+    EXPECT_EQ(SavedDword("ChangeTime"), 12u);
 }
 
 struct BackgroundCase {
@@ -180,7 +163,7 @@ TEST_P(BackgroundColorTest, ColorIsSavedOnlyByOk) {
         user.PostClick(IDC_CHANGE_BACK_COLOR);
         HWND dialog = user.WaitForDialog();
         ASSERT_NE(dialog, nullptr);
-        if (c.confirmColor) ChooseColor(user, dialog, 10, 200, 30);
+        if (c.confirmColor) user.ChooseColorInDialog(dialog, RGB(10, 200, 30));
         else user.Answer(dialog, IDCANCEL);
         user.Settle();
         EXPECT_TRUE(user.ApplyEnabled()) << "the colour dialog enables Apply whatever its result";
@@ -195,9 +178,7 @@ TEST_P(BackgroundColorTest, ColorIsSavedOnlyByOk) {
         else user.PressCancel();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    DWORD saved = 0;
-    EXPECT_TRUE(ReadSaverDword("BackColor", &saved));
-    EXPECT_EQ(saved, c.savedColor);
+    EXPECT_EQ(SavedDword("BackColor"), c.savedColor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackgroundColorTest,

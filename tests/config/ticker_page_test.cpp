@@ -21,23 +21,6 @@ const int kGoverned[] = {IDC_DATE_FORMAT_LABEL, IDC_MESSAGE_LABEL, IDC_TIME_FORM
 // message and its label are disabled.
 bool EnabledByDefault(int id) { return id != IDC_MESSAGE_LABEL && id != IDC_PERSONAL_MESSAGE; }
 
-DWORD Saved(const char* name) {
-    DWORD value = 0;
-    EXPECT_TRUE(ReadSaverDword(name, &value)) << name;
-    return value;
-}
-
-std::vector<std::string> ComboItems(HWND combo) {
-    std::vector<std::string> items;
-    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[128] = {};
-        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        items.push_back(text);
-    }
-    return items;
-}
-
 TEST_F(ConfigTest, ShowTickerGovernsEveryControlButItselfAndTheSwatch) {
     RunSheet([](SheetDriver& user) {
         user.SelectPage(TICKER_PAGE);
@@ -52,7 +35,7 @@ TEST_F(ConfigTest, ShowTickerGovernsEveryControlButItselfAndTheSwatch) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("ShowTicker"), 1u);
+    EXPECT_EQ(SavedDword("ShowTicker"), 1u);
 }
 
 TEST_F(ConfigTest, EachShowBoxGovernsItsOwnControls) {
@@ -74,11 +57,11 @@ TEST_F(ConfigTest, EachShowBoxGovernsItsOwnControls) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("ShowDate"), 0u);
-    EXPECT_EQ(Saved("ShowTime"), 0u);
-    EXPECT_EQ(Saved("ShowFileName"), 0u);
-    EXPECT_EQ(Saved("ShowPersonalMessage"), 1u);
-    EXPECT_EQ(Saved("UsePath"), 1u);
+    EXPECT_EQ(SavedDword("ShowDate"), 0u);
+    EXPECT_EQ(SavedDword("ShowTime"), 0u);
+    EXPECT_EQ(SavedDword("ShowFileName"), 0u);
+    EXPECT_EQ(SavedDword("ShowPersonalMessage"), 1u);
+    EXPECT_EQ(SavedDword("UsePath"), 1u);
 }
 
 TEST_F(ConfigTest, FormatListsHoldTheSamplesAndAnUnknownFormatReadsBackAsMinusOne) {
@@ -88,17 +71,17 @@ TEST_F(ConfigTest, FormatListsHoldTheSamplesAndAnUnknownFormatReadsBackAsMinusOn
         user.SelectPage(TICKER_PAGE);
         HWND dates = user.Control(IDC_DATE_FORMAT);
         HWND times = user.Control(IDC_TIME_FORMAT);
-        EXPECT_EQ(ComboItems(dates), (std::vector<std::string>{"Nov.4,1997", "November 4, 1997",
+        EXPECT_EQ(SheetDriver::ComboItems(dates), (std::vector<std::string>{"Nov.4,1997", "November 4, 1997",
                                                                 "Wednesday, November 4, 1997", "Wed. Nov. 4, 1997",
                                                                 "11/4/97", "Wed 11/4/97"}));
-        EXPECT_EQ(ComboItems(times), (std::vector<std::string>{"1:30PM", "13:30", "1:30:55PM", "13:30:55"}));
+        EXPECT_EQ(SheetDriver::ComboItems(times), (std::vector<std::string>{"1:30PM", "13:30", "1:30:55PM", "13:30:55"}));
         EXPECT_EQ(::SendMessageA(dates, CB_GETCURSEL, 0, 0), CB_ERR);
         EXPECT_EQ(::SendMessageA(times, CB_GETCURSEL, 0, 0), 2);
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("DateFormat"), 0xFFFFFFFFu);
-    EXPECT_EQ(Saved("TimeFormat"), 2u);
+    EXPECT_EQ(SavedDword("DateFormat"), 0xFFFFFFFFu);
+    EXPECT_EQ(SavedDword("TimeFormat"), 2u);
 }
 
 TEST_F(ConfigTest, NoMovementAloneIsSavedByOkWithoutEnablingApply) {
@@ -111,7 +94,7 @@ TEST_F(ConfigTest, NoMovementAloneIsSavedByOkWithoutEnablingApply) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("UseMovement"), 1u);
+    EXPECT_EQ(SavedDword("UseMovement"), 1u);
     std::string message;
     EXPECT_TRUE(ReadSaverString("PersonalMessage", &message));
     EXPECT_EQ(message, "Typed message");
@@ -135,15 +118,43 @@ TEST_F(ConfigTest, CancelledFontDialogStillEnablesApplyAndKeepsTheFont) {
     EXPECT_EQ(face, "Courier New");
 }
 
+// The font dialog's list of faces.
+constexpr int kFaceList = 0x470;
+
+TEST_F(ConfigTest, ConfirmedFontGoesIntoTheSettings) {
+    std::string chosen;
+    RunSheet([&chosen](SheetDriver& user) {
+        user.SelectPage(TICKER_PAGE);
+        user.PostClick(IDC_SELECT_FONT);
+        HWND dialog = user.WaitForDialog();
+        ASSERT_NE(dialog, nullptr);
+        HWND faces = ::GetDlgItem(dialog, kFaceList);
+        for (const std::string& face : SheetDriver::ComboItems(faces))
+            if (face != "Arial" && face[0] != '@') {
+                chosen = face;
+                break;
+            }
+        ASSERT_FALSE(chosen.empty());
+        ::SendMessageA(faces, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(chosen.c_str()));
+        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kFaceList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(faces));
+        user.Answer(dialog, IDOK);
+        user.Settle();
+        EXPECT_TRUE(user.ApplyEnabled());
+        user.PressOk();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
+    std::string face;
+    EXPECT_TRUE(ReadSaverString("FaceName", &face));
+    EXPECT_EQ(face, chosen);
+}
+
 TEST_F(ConfigTest, ChosenFontColorShowsInTheSwatchAndIsSaved) {
     RunSheet([](SheetDriver& user) {
         user.SelectPage(TICKER_PAGE);
         user.PostClick(IDC_SELECT_FONT_COLOR);
         HWND dialog = user.WaitForDialog();
         ASSERT_NE(dialog, nullptr);
-        for (auto [field, value] : {std::pair{706, "250"}, {707, "20"}, {708, "120"}})
-            ::SendMessageA(::GetDlgItem(dialog, field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value));
-        user.Answer(dialog, IDOK);
+        user.ChooseColorInDialog(dialog, RGB(250, 20, 120));
         user.Settle();
         HWND swatch = user.Control(IDC_FONT_COLOR_SWATCH);
         EXPECT_TRUE(SheetDriver::WaitForFilledInside(swatch, RGB(250, 20, 120)));
@@ -157,7 +168,7 @@ TEST_F(ConfigTest, ChosenFontColorShowsInTheSwatchAndIsSaved) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("FontColor"), static_cast<DWORD>(RGB(250, 20, 120)));
+    EXPECT_EQ(SavedDword("FontColor"), static_cast<DWORD>(RGB(250, 20, 120)));
 }
 
 }  // namespace

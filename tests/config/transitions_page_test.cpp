@@ -11,12 +11,6 @@
 
 namespace {
 
-DWORD Saved(const char* name) {
-    DWORD value = 0;
-    EXPECT_TRUE(ReadSaverDword(name, &value)) << name;
-    return value;
-}
-
 std::string SelectedEffect(SheetDriver& user) {
     HWND combo = user.Control(IDC_TRANSITION_EFFECT);
     const int selected = static_cast<int>(::SendMessageA(combo, CB_GETCURSEL, 0, 0));
@@ -40,14 +34,7 @@ void ChooseEffect(SheetDriver& user, const char* name) {
 TEST_F(ConfigTest, TransitionsPageShowsTheSevenEffectsSorted) {
     RunSheet([](SheetDriver& user) {
         user.SelectPage(TRANSITIONS_PAGE);
-        HWND combo = user.Control(IDC_TRANSITION_EFFECT);
-        std::vector<std::string> items;
-        for (int i = 0; i < ::SendMessageA(combo, CB_GETCOUNT, 0, 0); ++i) {
-            char text[64] = {};
-            ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-            items.push_back(text);
-        }
-        EXPECT_EQ(items, (std::vector<std::string>{"Cave In", "Cave Out", "Horizontals", "Vertical Stripes",
+        EXPECT_EQ(SheetDriver::ComboItems(user.Control(IDC_TRANSITION_EFFECT)), (std::vector<std::string>{"Cave In", "Cave Out", "Horizontals", "Vertical Stripes",
                                                     "Verticals", "Wipe Across", "Wipe Down"}));
         // The defaults: enabled, automatic, code 3.
         EXPECT_TRUE(user.IsChecked(IDC_ENABLE_TRANSITIONS));
@@ -77,8 +64,8 @@ TEST_F(ConfigTest, EnablingRulesOfTheTransitionsPage) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("EnableTransitionEffect"), 0u);
-    EXPECT_EQ(Saved("AutoTransitionEffect"), 1u) << "a disabled box keeps its value";
+    EXPECT_EQ(SavedDword("EnableTransitionEffect"), 0u);
+    EXPECT_EQ(SavedDword("AutoTransitionEffect"), 1u) << "a disabled box keeps its value";
 }
 
 struct EffectCase {
@@ -97,7 +84,7 @@ TEST_P(EffectChoice, SelectionAloneIsSavedByOk) {
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("CurrentTransitionEffect"), GetParam().code);
+    EXPECT_EQ(SavedDword("CurrentTransitionEffect"), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EffectChoice,
@@ -117,7 +104,7 @@ TEST_F(ConfigTest, StoredEffectWithoutDrawingStepsLeavesTheListUnselectedAndIsKe
         user.PressOk();
         EXPECT_TRUE(user.WaitForSheetClosed());
     });
-    EXPECT_EQ(Saved("CurrentTransitionEffect"), 9u);
+    EXPECT_EQ(SavedDword("CurrentTransitionEffect"), 9u);
 }
 
 }  // namespace
