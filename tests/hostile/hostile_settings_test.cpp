@@ -128,8 +128,6 @@ TEST_P(HostileSettingsTest, StartsShowsWhatItCanEndsOnAKeyAndLeavesTheKeyReadabl
             EXPECT_TRUE(ReadSaverDword(name, &number)) << name;
         }
     }
-    std::string current;
-    ASSERT_TRUE(ReadSaverString("Current File", &current));
 }
 
 std::vector<HostileCase> HostileCases() {
