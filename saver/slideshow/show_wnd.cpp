@@ -207,7 +207,9 @@ BOOL CShowWnd::ShowMessageText(int kind, const CString& text) {
     CClientDC dc(m_hWnd);
     RECT window = {};
     GetWindowRect(&window);
-    const CString message = kind == MESSAGE_NO_IMAGE ? CString(kNoImageText) : kLoadFailedText + text;
+    // No file has a path longer than MAX_PATH; a longer text (a damaged list) is cut there,
+    // since a line far wider than the screen breaks the display connection under Wine.
+    const CString message = kind == MESSAGE_NO_IMAGE ? CString(kNoImageText) : kLoadFailedText + text.Left(MAX_PATH);
     dc.SetBkColor(kMessageBack);
     dc.SetTextAlign(TA_CENTER | TA_UPDATECP);
     ::MoveToEx(dc, (window.right - window.left) / 2, Height(window) / 2, nullptr);

@@ -1,13 +1,16 @@
 // procstat: one line of counts for a running process, for soak runs.
 //   procstat [--readings N] PROGRAM-NAME-OR-PROCESS-ID
 // prints "gdi=G user=U private_kb=P working_set_kb=W sources=GDI/USER". With several
-// readings (100 ms apart) the object counts are the smallest seen, so an object that lives
-// only for one drawing step does not count as kept. Exit status 1 when no such process runs.
+// readings (150 ms apart) each object count is the one seen most often (the smaller on a
+// tie): the count the process settles at, not one caught in the middle of a drawing step or
+// while it briefly holds no picture. Memory is the last reading. Exit status 1 when no such
+// process runs.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "tools/procstat/process_stats.h"
 
@@ -18,6 +21,19 @@ DWORD ProcessIdOf(const char* target) {
     const unsigned long number = std::strtoul(target, &end, 10);
     if (*target && end && *end == '\0') return static_cast<DWORD>(number);
     return FindProcessByName(target);
+}
+
+// The value seen most often; the smaller one on a tie.
+DWORD MostCommon(const std::map<DWORD, int>& seen) {
+    DWORD best = 0;
+    int bestCount = 0;
+    for (const auto& [value, count] : seen) {
+        if (count > bestCount) {
+            best = value;
+            bestCount = count;
+        }
+    }
+    return best;
 }
 
 int Usage() {
@@ -36,24 +52,20 @@ int main(int argc, char** argv) {
     }
     if (argc != next + 1 || readings < 1 || readings > 100) return Usage();
     const DWORD processId = ProcessIdOf(argv[next]);
-    ProcessStats lowest;
+    std::map<DWORD, int> gdiSeen, userSeen;
+    ProcessStats last;
     for (int i = 0; i < readings; ++i) {
-        if (i > 0) ::Sleep(100);
-        ProcessStats stats;
-        if (!processId || !SampleProcess(processId, &stats)) {
+        if (i > 0) ::Sleep(150);
+        if (!processId || !SampleProcess(processId, &last)) {
             std::printf("not running\n");
             return 1;
         }
-        if (i == 0 || stats.gdiObjects < lowest.gdiObjects) lowest.gdiObjects = stats.gdiObjects;
-        if (i == 0 || stats.userObjects < lowest.userObjects) lowest.userObjects = stats.userObjects;
-        lowest.privateBytes = stats.privateBytes;
-        lowest.workingSet = stats.workingSet;
-        lowest.gdiSource = stats.gdiSource;
-        lowest.userSource = stats.userSource;
+        ++gdiSeen[last.gdiObjects];
+        ++userSeen[last.userObjects];
     }
     std::printf("gdi=%lu user=%lu private_kb=%lu working_set_kb=%lu sources=%s/%s\n",
-                static_cast<unsigned long>(lowest.gdiObjects), static_cast<unsigned long>(lowest.userObjects),
-                static_cast<unsigned long>(lowest.privateBytes / 1024), static_cast<unsigned long>(lowest.workingSet / 1024),
-                lowest.gdiSource, lowest.userSource);
+                static_cast<unsigned long>(MostCommon(gdiSeen)), static_cast<unsigned long>(MostCommon(userSeen)),
+                static_cast<unsigned long>(last.privateBytes / 1024), static_cast<unsigned long>(last.workingSet / 1024),
+                last.gdiSource, last.userSource);
     return 0;
 }
