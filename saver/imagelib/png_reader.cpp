@@ -52,7 +52,11 @@ BOOL DecodePng(PngReadJob* job) {
     if (fileDepth == 16) png_set_strip_16(png);
     // Grey with transparency is composited over the (coloured) background, so it becomes colour.
     const bool greyToColour = grey && transparent;
-    if (greyToColour) png_set_gray_to_rgb(png);
+    if (greyToColour) {
+        // A transparent grey level only meets the background as an alpha channel.
+        if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+        png_set_gray_to_rgb(png);
+    }
     // GDI draws no 2-bit pictures: one pixel a byte instead.
     if (fileDepth == 2 && !greyToColour) png_set_packing(png);
     png_set_bgr(png);

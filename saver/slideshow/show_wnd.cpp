@@ -127,7 +127,8 @@ void CShowWnd::OnTimer(UINT_PTR id) {
 }
 
 BOOL CShowWnd::OnEraseBkgnd(CDC* dc) {
-    // The paint cycle validates the window, so the first erase is not followed by a paint.
+    // Opening a paint cycle validates the window: an erase sent while a top-level window is
+    // shown is then not followed by a paint.
     CPaintDC paint(m_hWnd);
     CBrush brush(m_crBack);
     if (m_bFirstErase) {
@@ -188,7 +189,8 @@ BOOL CShowWnd::NextPicture() {
         m_loadState = MESSAGE_LOAD_FAILED;
         return TRUE;
     }
-    ErasePicture(m_effect, 0);
+    // A status text reaches beyond the old picture; after one, the whole area is cleared.
+    ErasePicture(m_effect, m_loadState == MESSAGE_LOAD_FAILED ? WholeAreaEraseBand() : 0);
     CClientDC dc(m_hWnd);
     DrawPicture(&dc, TRUE);
     m_loadState = 0;
@@ -196,11 +198,18 @@ BOOL CShowWnd::NextPicture() {
     return TRUE;
 }
 
+int CShowWnd::WholeAreaEraseBand() const {
+    const int band = Height(m_rcTickerBand);
+    return m_bShowTicker && !m_bPreview && band > 1 ? band : 1;
+}
+
 BOOL CShowWnd::ShowMessageText(int kind, const CString& text) {
     CClientDC dc(m_hWnd);
     RECT window = {};
     GetWindowRect(&window);
-    const CString message = kind == MESSAGE_NO_IMAGE ? CString(kNoImageText) : kLoadFailedText + text;
+    // No file has a path longer than MAX_PATH; a longer text (a damaged list) is cut there,
+    // since a line far wider than the screen breaks the display connection under Wine.
+    const CString message = kind == MESSAGE_NO_IMAGE ? CString(kNoImageText) : kLoadFailedText + text.Left(MAX_PATH);
     dc.SetBkColor(kMessageBack);
     dc.SetTextAlign(TA_CENTER | TA_UPDATECP);
     ::MoveToEx(dc, (window.right - window.left) / 2, Height(window) / 2, nullptr);

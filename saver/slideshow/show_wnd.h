@@ -75,6 +75,8 @@ private:
     void ChooseFirstPicture();
     // Draws the status text that the current state calls for, if any.
     void ShowStatusText();
+    // The erase mode that clears the whole picture area, above the ticker band if shown.
+    int WholeAreaEraseBand() const;
     // Releases the ticker font, the back buffer, its device context and the brush.
     void ReleaseDrawingResources();
     // Selects the picture's palette into the memory device context, realized.

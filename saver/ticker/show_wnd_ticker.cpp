@@ -6,8 +6,7 @@
 #include "saver/ticker/ticker_line.h"
 #include "saver/ticker/ticker_scroll.h"
 
-int CShowWnd::TickerInit()
-{
+int CShowWnd::TickerInit() {
     {
         CClientDC dc(m_hWnd);
         if (dc.GetSafeHdc()) {
@@ -26,8 +25,7 @@ int CShowWnd::TickerInit()
     return 1;
 }
 
-int CShowWnd::ComposeTickerText()
-{
+int CShowWnd::ComposeTickerText() {
     m_prevTickerText = m_tickerText;
     m_prevTickerTextWidth = m_tickerTextWidth;
     if (m_pApp)
@@ -42,8 +40,7 @@ int CShowWnd::ComposeTickerText()
     return 1;
 }
 
-void CShowWnd::TickerStep(BOOL forced)
-{
+void CShowWnd::TickerStep(BOOL forced) {
     CClientDC dc(m_hWnd);
     if (!dc.GetSafeHdc())
         return;
@@ -69,8 +66,7 @@ void CShowWnd::TickerStep(BOOL forced)
     m_pTickerDC = nullptr;
 }
 
-void CShowWnd::TickerClearBand()
-{
+void CShowWnd::TickerClearBand() {
     CClientDC dc(m_hWnd);
     if (dc.GetSafeHdc() && m_hBackBrush)
         dc.FillRect(&m_rcTickerBand, m_hBackBrush);

@@ -14,16 +14,14 @@ const char* const kTimeFormats[] = {
 };
 
 template <size_t N>
-const char* FormatAt(const char* const (&formats)[N], int index)
-{
+const char* FormatAt(const char* const (&formats)[N], int index) {
     if (index < 0 || static_cast<size_t>(index) >= N)
         return nullptr;
     return formats[index];
 }
 
 // The span's parts that it reaches, each followed by `separator`, then the seconds.
-CString SpanText(const CTimeSpan& span, const char* separator)
-{
+CString SpanText(const CTimeSpan& span, const char* separator) {
     CString text;
     if (span.GetDays() > 0)
         text += span.Format("%Dd") + separator;
@@ -36,14 +34,12 @@ CString SpanText(const CTimeSpan& span, const char* separator)
 
 }  // namespace
 
-CString FormatDateText(const CTime& now, int index)
-{
+CString FormatDateText(const CTime& now, int index) {
     const char* format = FormatAt(kDateFormats, index);
     return format ? now.Format(format) : CString();
 }
 
-CString FormatTimeText(const CTime& now, int index)
-{
+CString FormatTimeText(const CTime& now, int index) {
     const char* format = FormatAt(kTimeFormats, index);
     if (!format)
         return CString();
@@ -51,36 +47,30 @@ CString FormatTimeText(const CTime& now, int index)
     return index == 0 ? WithoutLeadingZero(text) : text;
 }
 
-CString WithoutLeadingZero(const CString& text)
-{
+CString WithoutLeadingZero(const CString& text) {
     if (!text.IsEmpty() && text[0] == '0')
         return text.Mid(1);
     return text;
 }
 
-CString FormatElapsedText(const CTime& start, const CTime& now)
-{
+CString FormatElapsedText(const CTime& start, const CTime& now) {
     return ElapsedSpanText(now - start);
 }
 
-CString ElapsedSpanText(const CTimeSpan& span)
-{
+CString ElapsedSpanText(const CTimeSpan& span) {
     return "Gone for: " + SpanText(span, "");
 }
 
-CString FormatCountdownText(const CTime& now)
-{
+CString FormatCountdownText(const CTime& now) {
     return CountdownSpanText(MillenniumStart() - now);
 }
 
-CString CountdownSpanText(const CTimeSpan& toTarget)
-{
+CString CountdownSpanText(const CTimeSpan& toTarget) {
     if (toTarget.GetTotalSeconds() < 0)
         return "The New Millennium is here! Don't wait for the next! :-)";
     return "Millennium Countdown: " + SpanText(toTarget, ":");
 }
 
-CTime MillenniumStart()
-{
+CTime MillenniumStart() {
     return CTime(2000, 1, 1, 0, 0, 0);
 }

@@ -27,8 +27,7 @@ private:
 
 }  // namespace
 
-CString ShortenFileName(const CString& path, BOOL usePath, BOOL useExtension)
-{
+CString ShortenFileName(const CString& path, BOOL usePath, BOOL useExtension) {
     CString name = path;
     if (!useExtension) {
         const int dot = name.ReverseFind('.');
@@ -43,8 +42,7 @@ CString ShortenFileName(const CString& path, BOOL usePath, BOOL useExtension)
     return name;
 }
 
-CString ComposeTickerLine(const SaverSettings& settings, const CTime& now, const CTime& start, BOOL still)
-{
+CString ComposeTickerLine(const SaverSettings& settings, const CTime& now, const CTime& start, BOOL still) {
     LineBuilder line;
     if (settings.ShowDate)
         line.AddFirst(FormatDateText(now, settings.DateFormat));
@@ -61,8 +59,7 @@ CString ComposeTickerLine(const SaverSettings& settings, const CTime& now, const
     return line.Finish(still);
 }
 
-int EstimateTickerTextWidth(int characters, int charWidth)
-{
+int EstimateTickerTextWidth(int characters, int charWidth) {
     const long long width = static_cast<long long>(characters) * charWidth;
     if (width < 0)
         return 0;

@@ -2,15 +2,13 @@
 
 namespace {
 
-int GapAfterLongLine(int textWidth, int charWidth)
-{
+int GapAfterLongLine(int textWidth, int charWidth) {
     return textWidth + TICKER_COPY_GAP_CHARS * charWidth;
 }
 
 }  // namespace
 
-int ScrollTickerX(int x, int textWidth, int bandWidth, int charWidth)
-{
+int ScrollTickerX(int x, int textWidth, int bandWidth, int charWidth) {
     --x;
     if (x < -textWidth) {
         if (textWidth > bandWidth)
@@ -21,8 +19,7 @@ int ScrollTickerX(int x, int textWidth, int bandWidth, int charWidth)
     return x;
 }
 
-TickerCopies PlaceTickerCopies(int x, int textWidth, int bandWidth, int charWidth)
-{
+TickerCopies PlaceTickerCopies(int x, int textWidth, int bandWidth, int charWidth) {
     TickerCopies copies = {x, FALSE, 0};
     if (x >= 0)
         return copies;
@@ -38,12 +35,10 @@ TickerCopies PlaceTickerCopies(int x, int textWidth, int bandWidth, int charWidt
     return copies;
 }
 
-BOOL StillTickerNeedsDrawing(const CString& text, const CString& previous, BOOL forced)
-{
+BOOL StillTickerNeedsDrawing(const CString& text, const CString& previous, BOOL forced) {
     return forced || text != previous;
 }
 
-RECT TickerBandRect(const RECT& desktop, int textHeight)
-{
+RECT TickerBandRect(const RECT& desktop, int textHeight) {
     return RECT{desktop.left, desktop.bottom - textHeight, desktop.right, desktop.bottom};
 }

@@ -3,13 +3,11 @@
 #include "saver/slideshow/random.h"
 #include "saver/transitions/effect_names.h"
 
-int EffectFromRandom(int r)
-{
+int EffectFromRandom(int r) {
     return r * 6 / RANDOM_MAX + 1;
 }
 
-int NextAutomaticEffect(int code)
-{
+int NextAutomaticEffect(int code) {
     if (code == EFFECT_NONE)
         return EFFECT_NONE;
     if (code >= LAST_ANIMATED_EFFECT)

@@ -23,15 +23,13 @@ const char* const kEffectNames[LAST_NAMED_EFFECT + 1] = {
 
 }  // namespace
 
-const char* EffectName(int code)
-{
+const char* EffectName(int code) {
     if (code < FIRST_ANIMATED_EFFECT || code > LAST_NAMED_EFFECT)
         return "";
     return kEffectNames[code];
 }
 
-int EffectCode(const char* name)
-{
+int EffectCode(const char* name) {
     if (name == nullptr || *name == '\0')
         return EFFECT_NONE;
     for (int code = FIRST_ANIMATED_EFFECT; code <= LAST_NAMED_EFFECT; ++code) {

@@ -25,7 +25,8 @@ private:
 
 // The pattern that actually draws for `code` on an area `width` pixels wide. Codes without
 // drawing steps (8 to 12 and anything outside 0 to 7) would leave the area untouched, so they
-// draw as code 0; so does "Vertical Stripes" on an area too narrow for even one slot pair.
+// draw as code 0; so does "Vertical Stripes" on an area too narrow for even one slot (less than 2
+// pixels), where its slot width would divide by zero.
 int DrawnEffect(int code, int width);
 
 // Slot geometry of "Vertical Stripes" for an area `width` pixels wide (at least 2).
@@ -35,9 +36,9 @@ struct StripeSlots {
 };
 StripeSlots VerticalStripeSlots(int width);
 
-// Half the shorter side and the offsets that make the starting bar of "Cave In" (reveal) and
-// "Cave Out" (erase): one pixel across the shorter side and the difference of the sides
-// along the longer one.
+// Half the shorter side and the half-sizes of the bar at the centre from which "Cave In"
+// (reveal) and "Cave Out" (erase) grow: two pixels thick, and as long as the difference of
+// the sides along the longer one.
 struct CentreBar {
     int half;
     int dx;

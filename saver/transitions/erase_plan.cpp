@@ -8,18 +8,15 @@
 
 namespace {
 
-void FillRow(const EraseArea& a, int row, TransitionCanvas& canvas)
-{
+void FillRow(const EraseArea& a, int row, TransitionCanvas& canvas) {
     canvas.Fill(a.x, row, a.x + a.width, row + 1);
 }
 
-void FillColumn(const EraseArea& a, int column, TransitionCanvas& canvas)
-{
+void FillColumn(const EraseArea& a, int column, TransitionCanvas& canvas) {
     canvas.Fill(column, a.y, column + 1, a.y + a.height);
 }
 
-void EraseWipeDown(const EraseArea& a, TransitionCanvas& canvas)
-{
+void EraseWipeDown(const EraseArea& a, TransitionCanvas& canvas) {
     LineCounter lines(WIPE_LINES_PER_PAUSE);
     for (int i = 0; i < a.height; ++i) {
         FillRow(a, a.y + i, canvas);
@@ -30,8 +27,7 @@ void EraseWipeDown(const EraseArea& a, TransitionCanvas& canvas)
     }
 }
 
-void EraseWipeAcross(const EraseArea& a, TransitionCanvas& canvas)
-{
+void EraseWipeAcross(const EraseArea& a, TransitionCanvas& canvas) {
     LineCounter lines(WIPE_LINES_PER_PAUSE);
     for (int i = 0; i < a.width; ++i) {
         FillColumn(a, a.x + i, canvas);
@@ -43,8 +39,7 @@ void EraseWipeAcross(const EraseArea& a, TransitionCanvas& canvas)
 }
 
 // The last band may reach up to eight rows below the area; those rows are filled too.
-void EraseHorizontals(const EraseArea& a, TransitionCanvas& canvas)
-{
+void EraseHorizontals(const EraseArea& a, TransitionCanvas& canvas) {
     const int band = a.height / 8 + 1;
     for (int i = 0; i <= band; ++i) {
         for (int j = 0; j < 8; ++j)
@@ -55,8 +50,7 @@ void EraseHorizontals(const EraseArea& a, TransitionCanvas& canvas)
     }
 }
 
-void EraseVerticals(const EraseArea& a, TransitionCanvas& canvas)
-{
+void EraseVerticals(const EraseArea& a, TransitionCanvas& canvas) {
     const int band = a.width / 8 + 1;
     for (int i = 0; i <= band; ++i) {
         for (int j = 0; j < 8; ++j)
@@ -68,8 +62,7 @@ void EraseVerticals(const EraseArea& a, TransitionCanvas& canvas)
 }
 
 // The background closes in from the four edges, one line on each side per step.
-void EraseCaveIn(const EraseArea& a, TransitionCanvas& canvas)
-{
+void EraseCaveIn(const EraseArea& a, TransitionCanvas& canvas) {
     const int steps = std::min(a.width, a.height) / 2 + 1;
     for (int i = 0; i < steps; ++i) {
         FillColumn(a, a.x + i, canvas);
@@ -83,8 +76,7 @@ void EraseCaveIn(const EraseArea& a, TransitionCanvas& canvas)
 }
 
 // The background grows from a bar at the centre by one pixel on every side per step.
-void EraseCaveOut(const EraseArea& a, TransitionCanvas& canvas)
-{
+void EraseCaveOut(const EraseArea& a, TransitionCanvas& canvas) {
     const CentreBar bar = CentreBarOf(a.width, a.height);
     const int centreX = a.x + a.width / 2;
     const int centreY = a.y + a.height / 2;
@@ -98,8 +90,7 @@ void EraseCaveOut(const EraseArea& a, TransitionCanvas& canvas)
 
 // The slots reach past the right edge of the area by up to half its width and are filled
 // there too.
-void EraseVerticalStripes(const EraseArea& a, TransitionCanvas& canvas)
-{
+void EraseVerticalStripes(const EraseArea& a, TransitionCanvas& canvas) {
     const StripeSlots slots = VerticalStripeSlots(a.width);
     LineCounter rows(STRIPE_ROWS_PER_PAUSE);
     for (int firstSlot = 0; firstSlot < 2; ++firstSlot) {
@@ -115,15 +106,13 @@ void EraseVerticalStripes(const EraseArea& a, TransitionCanvas& canvas)
     }
 }
 
-void FillWholeArea(const EraseArea& a, TransitionCanvas& canvas)
-{
+void FillWholeArea(const EraseArea& a, TransitionCanvas& canvas) {
     canvas.Fill(a.x, a.y, a.x + a.width, a.y + a.height);
 }
 
 }  // namespace
 
-EraseArea ChooseEraseArea(int band, const EraseArea& previousPicture, const RECT& client)
-{
+EraseArea ChooseEraseArea(int band, const EraseArea& previousPicture, const RECT& client) {
     if (band == 0)
         return previousPicture;
     const int width = client.right - client.left;
@@ -133,8 +122,7 @@ EraseArea ChooseEraseArea(int band, const EraseArea& previousPicture, const RECT
     return EraseArea{0, 0, width, height};
 }
 
-void PlanErase(int code, const EraseArea& area, TransitionCanvas& canvas)
-{
+void PlanErase(int code, const EraseArea& area, TransitionCanvas& canvas) {
     switch (DrawnEffect(code, area.width)) {
     case EFFECT_WIPE_DOWN:
         EraseWipeDown(area, canvas);

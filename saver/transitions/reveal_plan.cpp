@@ -8,8 +8,7 @@
 
 namespace {
 
-void RevealWipeDown(int width, int height, TransitionCanvas& canvas)
-{
+void RevealWipeDown(int width, int height, TransitionCanvas& canvas) {
     LineCounter lines(WIPE_LINES_PER_PAUSE);
     for (int i = 0; i < height; ++i) {
         canvas.Copy(0, i, width, 1);
@@ -20,8 +19,7 @@ void RevealWipeDown(int width, int height, TransitionCanvas& canvas)
     }
 }
 
-void RevealWipeAcross(int width, int height, TransitionCanvas& canvas)
-{
+void RevealWipeAcross(int width, int height, TransitionCanvas& canvas) {
     LineCounter lines(WIPE_LINES_PER_PAUSE);
     for (int i = 0; i < width; ++i) {
         canvas.Copy(i, 0, 1, height);
@@ -33,8 +31,7 @@ void RevealWipeAcross(int width, int height, TransitionCanvas& canvas)
 }
 
 // Eight bands draw one line each per step; the steps run to the band size inclusive.
-void RevealHorizontals(int width, int height, TransitionCanvas& canvas)
-{
+void RevealHorizontals(int width, int height, TransitionCanvas& canvas) {
     const int band = height / 8 + 1;
     for (int i = 0; i <= band; ++i) {
         for (int j = 0; j < 8; ++j)
@@ -45,8 +42,7 @@ void RevealHorizontals(int width, int height, TransitionCanvas& canvas)
     }
 }
 
-void RevealVerticals(int width, int height, TransitionCanvas& canvas)
-{
+void RevealVerticals(int width, int height, TransitionCanvas& canvas) {
     const int band = width / 8 + 1;
     for (int i = 0; i <= band; ++i) {
         for (int j = 0; j < 8; ++j)
@@ -60,8 +56,7 @@ void RevealVerticals(int width, int height, TransitionCanvas& canvas)
 // The picture grows from a bar at the centre by one pixel on every side per step. Each copy
 // is symmetric about the picture's centre, so on an odd side the last line comes in too
 // (twice the half-size would stop one line short of it).
-void RevealCaveIn(int width, int height, TransitionCanvas& canvas)
-{
+void RevealCaveIn(int width, int height, TransitionCanvas& canvas) {
     const CentreBar bar = CentreBarOf(width, height);
     for (int i = 0; i <= bar.half; ++i) {
         const int left = width / 2 - bar.dx - i;
@@ -75,8 +70,7 @@ void RevealCaveIn(int width, int height, TransitionCanvas& canvas)
 
 // The picture closes in from the four edges; at i = 0 the bottom row and right column
 // copies lie just outside the picture.
-void RevealCaveOut(int width, int height, TransitionCanvas& canvas)
-{
+void RevealCaveOut(int width, int height, TransitionCanvas& canvas) {
     const int half = std::min(width, height) / 2;
     for (int i = 0; i <= half; ++i) {
         canvas.Copy(0, i, width, 1);
@@ -90,8 +84,7 @@ void RevealCaveOut(int width, int height, TransitionCanvas& canvas)
 }
 
 // Even slots row by row, then odd slots; the pause counter runs on across both passes.
-void RevealVerticalStripes(int width, int height, TransitionCanvas& canvas)
-{
+void RevealVerticalStripes(int width, int height, TransitionCanvas& canvas) {
     const StripeSlots slots = VerticalStripeSlots(width);
     LineCounter rows(STRIPE_ROWS_PER_PAUSE);
     for (int firstSlot = 0; firstSlot < 2; ++firstSlot) {
@@ -108,8 +101,7 @@ void RevealVerticalStripes(int width, int height, TransitionCanvas& canvas)
 
 }  // namespace
 
-void PlanReveal(int code, int width, int height, TransitionCanvas& canvas)
-{
+void PlanReveal(int code, int width, int height, TransitionCanvas& canvas) {
     switch (DrawnEffect(code, width)) {
     case EFFECT_WIPE_DOWN:
         RevealWipeDown(width, height, canvas);
@@ -138,8 +130,7 @@ void PlanReveal(int code, int width, int height, TransitionCanvas& canvas)
     }
 }
 
-BOOL ClipCopyToPicture(int x, int y, int width, int height, int pictureWidth, int pictureHeight, RECT* drawn)
-{
+BOOL ClipCopyToPicture(int x, int y, int width, int height, int pictureWidth, int pictureHeight, RECT* drawn) {
     // 64-bit sums: a copy may start far outside the picture.
     const long long left = std::max<long long>(x, 0);
     const long long top = std::max<long long>(y, 0);

@@ -7,24 +7,22 @@
 #include "saver/transitions/effect_steps.h"
 #include "saver/transitions/erase_plan.h"
 #include "saver/transitions/reveal_plan.h"
+#include "saver/transitions/transition_phase.h"
 #include "saver/transitions/transition_pause.h"
 
-void CShowWnd::RevealPicture(CDC* dc, int effect)
-{
+void CShowWnd::RevealPicture(CDC* dc, int effect) {
     if (m_bPreview)
         effect = 0;
     if (m_bAbort || dc == nullptr || dc->GetSafeHdc() == nullptr)
         return;
-    m_bInTransition = TRUE;
+    const TransitionPhase phase(m_bInTransition);
     const DcTransitionCanvas::Picture picture = {m_hMemDC, m_x, m_y, m_drawWidth, m_drawHeight};
     DcTransitionCanvas canvas(dc->GetSafeHdc(), picture, m_hBackBrush, [this] { TransitionDelay(TRANSITION_PAUSE_MS); },
                               m_bAbort);
     PlanReveal(effect, m_drawWidth, m_drawHeight, canvas);
-    m_bInTransition = FALSE;
 }
 
-int CShowWnd::ErasePicture(int effect, int band)
-{
+int CShowWnd::ErasePicture(int effect, int band) {
     if (m_bPreview)
         effect = 0;
     RECT client = {};
@@ -33,22 +31,19 @@ int CShowWnd::ErasePicture(int effect, int band)
     CClientDC dc(m_hWnd);
     if (dc.GetSafeHdc() == nullptr)
         return 1;
-    m_bInTransition = TRUE;
+    const TransitionPhase phase(m_bInTransition);
     const DcTransitionCanvas::Picture noPicture = {nullptr, 0, 0, 0, 0};
     DcTransitionCanvas canvas(dc.GetSafeHdc(), noPicture, m_hBackBrush, [this] { TransitionDelay(TRANSITION_PAUSE_MS); },
                               m_bAbort);
     PlanErase(effect, area, canvas);
-    m_bInTransition = FALSE;
     return 1;
 }
 
-void CShowWnd::TransitionDelay(int milliseconds)
-{
+void CShowWnd::TransitionDelay(int milliseconds) {
     if (PumpTransitionPause(milliseconds))
         m_bAbort = TRUE;
 }
 
-int CShowWnd::ChooseRandomEffect()
-{
+int CShowWnd::ChooseRandomEffect() {
     return EffectFromRandom(NextRandom());
 }

@@ -1,12 +1,10 @@
 #include "saver/transitions/transition_pause.h"
 
-BOOL IsCloseRequest(UINT message)
-{
+BOOL IsCloseRequest(UINT message) {
     return message == WM_QUIT || message == WM_DESTROY || message == WM_CLOSE;
 }
 
-BOOL PumpTransitionPause(int milliseconds)
-{
+BOOL PumpTransitionPause(int milliseconds) {
     if (milliseconds <= 0)
         return FALSE;
     const DWORD start = ::GetTickCount();

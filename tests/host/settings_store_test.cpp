@@ -6,6 +6,7 @@
 
 #include "saver/settings/saver_settings.h"
 #include "saver/slideshow/picture_order.h"
+#include "tests/support/settings_values.h"
 
 namespace {
 
@@ -30,20 +31,13 @@ public:
 
 const SettingsEnvironment kDesktop{1024, 768, "Add your own personal message!"};
 
-bool IsStringValue(const std::string& name) {
-    return name == "FaceName" || name == "PersonalMessage" || name == "Files" || name == "Current File" ||
-           name == "Last Dir" || name == "Directory";
-}
-
 class HostileNumbers : public ::testing::TestWithParam<int> {};
 
 // Every integer value at an extreme loads and saves back unchanged (bytes keep their low
 // eight bits), with no overflow anywhere on the way.
 TEST_P(HostileNumbers, EveryIntegerRoundTrips) {
     MapStore store;
-    for (int i = 0; i < SettingsValueCount(); ++i) {
-        if (!IsStringValue(SettingsValueName(i))) store.ints[SettingsValueName(i)] = GetParam();
-    }
+    for (const std::string& name : NumberSettingNames()) store.ints[name] = GetParam();
     SaverSettings settings;
     LoadSaverSettings(settings, store, kDesktop);
     MapStore saved;

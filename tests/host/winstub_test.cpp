@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/host/winstub/census.h"
@@ -162,22 +164,156 @@ TEST(WinStubFiles, WriteSeekReadRoundTrip) {
     ASSERT_GE(fd, 0);
     close(fd);
     const size_t openBefore = TakeWinStubCensus().openFiles;
-    OFSTRUCT info;
-    HFILE file = OpenFile(path, &info, OF_CREATE | OF_READWRITE);
-    ASSERT_NE(file, HFILE_ERROR);
-    EXPECT_STREQ(info.szPathName, path);
-    EXPECT_EQ(_lwrite(file, "0123456789", 10), 10u);
-    EXPECT_EQ(_llseek(file, 4, FILE_BEGIN), 4);
+    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD moved = 0;
+    EXPECT_TRUE(WriteFile(file, "0123456789", 10, &moved, nullptr));
+    EXPECT_EQ(moved, 10u);
+    LARGE_INTEGER size;
+    ASSERT_TRUE(GetFileSizeEx(file, &size));
+    EXPECT_EQ(size.QuadPart, 10);
+    LARGE_INTEGER to;
+    to.QuadPart = 4;
+    ASSERT_TRUE(SetFilePointerEx(file, to, nullptr, FILE_BEGIN));
     char buffer[16] = {};
-    EXPECT_EQ(_lread(file, buffer, 16), 6u) << "a read at the end returns what is there";
+    EXPECT_TRUE(ReadFile(file, buffer, 16, &moved, nullptr));
+    EXPECT_EQ(moved, 6u) << "a read at the end returns what is there";
     EXPECT_STREQ(buffer, "456789");
-    EXPECT_EQ(_llseek(file, -2, FILE_END), 8);
-    EXPECT_EQ(_hread(file, buffer, 2), 2);
+    EXPECT_TRUE(ReadFile(file, buffer, 16, &moved, nullptr));
+    EXPECT_EQ(moved, 0u);
     EXPECT_EQ(TakeWinStubCensus().openFiles, openBefore + 1);
-    EXPECT_EQ(_lclose(file), 0);
+    EXPECT_TRUE(CloseHandle(file));
     EXPECT_EQ(TakeWinStubCensus().openFiles, openBefore);
-    EXPECT_EQ(OpenFile("/nonexistent/pix/x.bmp", &info, OF_READ), HFILE_ERROR);
-    std::remove(path);
+    EXPECT_TRUE(DeleteFileA(path));
+    EXPECT_FALSE(DeleteFileA(path));
+}
+
+TEST(WinStubFiles, MissingFilesAndFoldersDoNotOpen) {
+    EXPECT_EQ(CreateFileA("/nonexistent/pix/x.bmp", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(CreateFileA("/tmp", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(CreateFileA("", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
+}
+
+TEST_F(WinStubDeathTest, ClosingAFileTwiceIsReported) {
+    EXPECT_DEATH(
+        {
+            HANDLE file = CreateFileA("/dev/null", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            CloseHandle(file);
+            CloseHandle(file);
+        },
+        "closed twice");
+}
+
+// A 3 x 2 picture of 8 bits a pixel, bottom-up, whose colour table holds palette indices.
+struct PaletteDib {
+    BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 3, 2, 1, 8, BI_RGB, 8, 0, 0, 4, 0};
+    WORD table[4] = {0, 1, 2, 3};
+    BYTE rows[8] = {0, 1, 2, 0,   // bottom row
+                    3, 3, 1, 0};  // top row
+};
+
+class MemoryDcTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string storage;
+        LOGPALETTE* log = MakeLogPalette(storage, 4);
+        log->palPalEntry[3] = PALETTEENTRY{255, 255, 255, 0};
+        palette = CreatePalette(log);
+        dc = CreateCompatibleDC(nullptr);
+        bitmap = CreateCompatibleBitmap(dc, 6, 4);
+        oldBitmap = SelectObject(dc, bitmap);
+        oldPalette = SelectPalette(dc, palette, FALSE);
+    }
+    void TearDown() override {
+        SelectPalette(dc, oldPalette, TRUE);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        DeleteObject(palette);
+    }
+    const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(&dib.header); }
+
+    PaletteDib dib;
+    HPALETTE palette = nullptr;
+    HPALETTE oldPalette = nullptr;
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ oldBitmap = nullptr;
+};
+
+TEST_F(MemoryDcTest, StretchedDrawShowsTheTopRowOnTopThroughTheSelectedPalette) {
+    ASSERT_EQ(StretchDIBits(dc, 0, 0, 6, 4, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCCOPY), 2);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 5, 1), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(dc, 2, 2), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(dc, 4, 3), RGB(20, 40, 60));
+    EXPECT_EQ(GetPixel(dc, 6, 0), CLR_INVALID);
+}
+
+TEST_F(MemoryDcTest, MaskAndPaintPassesCombineWithTheTarget) {
+    StretchDIBits(dc, 0, 0, 3, 2, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCCOPY);
+    dib.rows[4] = 0;  // top-left pixel becomes black
+    StretchDIBits(dc, 0, 0, 3, 2, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCAND);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 255));
+    dib.rows[4] = 2;
+    StretchDIBits(dc, 0, 0, 3, 2, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCPAINT);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(20, 40, 60));
+}
+
+TEST_F(MemoryDcTest, DrawingAtOwnSizeTakesOnlyTheGivenScanLines) {
+    StretchDIBits(dc, 0, 0, 6, 4, 0, 0, 3, 2, dib.rows, Info(), DIB_PAL_COLORS, SRCCOPY);
+    // Only the bottom scan line is handed over: the top row of the target stays as it was.
+    ASSERT_EQ(SetDIBitsToDevice(dc, 1, 0, 3, 2, 0, 0, 0, 1, dib.rows, Info(), DIB_PAL_COLORS), 1);
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 2, 1), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(dc, 3, 1), RGB(20, 40, 60));
+}
+
+TEST_F(MemoryDcTest, RowsReachingPastThePictureAreReported) {
+    EXPECT_DEATH(
+        {
+            BITMAPINFOHEADER& header = dib.header;
+            header.biHeight = 40;  // claims far more rows than the block holds
+            StretchDIBits(dc, 0, 0, 6, 4, 0, 0, 3, 40, dib.rows, Info(), DIB_PAL_COLORS, SRCCOPY);
+        },
+        "buffer-overflow");
+}
+
+TEST(WinStubFolders, ListingGivesEveryEntryOnceAndMatchesThePattern) {
+    char folder[] = "/tmp/pix-folder-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string base(folder);
+    for (const char* name : {"b.pix", "a.PIX", "notes.txt"}) std::fclose(std::fopen((base + "/" + name).c_str(), "w"));
+    ASSERT_EQ(mkdir((base + "/sub.pix").c_str(), 0755), 0);
+
+    const size_t openBefore = TakeWinStubCensus().folderListings;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((base + "\\*.*").c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    std::multiset<std::string> names;
+    bool subIsFolder = false;
+    do {
+        names.insert(data.cFileName);
+        if (std::string(data.cFileName) == "sub.pix") subIsFolder = data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+    } while (FindNextFileA(find, &data));
+    EXPECT_EQ(TakeWinStubCensus().folderListings, openBefore + 1);
+    EXPECT_TRUE(FindClose(find));
+    EXPECT_EQ(TakeWinStubCensus().folderListings, openBefore);
+    EXPECT_EQ(names, (std::multiset<std::string>{".", "..", "a.PIX", "b.pix", "notes.txt", "sub.pix"}));
+    EXPECT_TRUE(subIsFolder);
+
+    find = FindFirstFileA((base + "/*.t?t").c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(data.cFileName, "notes.txt");
+    EXPECT_FALSE(FindNextFileA(find, &data));
+    FindClose(find);
+    EXPECT_EQ(FindFirstFileA((base + "/missing\\*.*").c_str(), &data), INVALID_HANDLE_VALUE);
+    std::system(("rm -rf " + base).c_str());
 }
 
 struct OrderCase {

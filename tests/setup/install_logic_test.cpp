@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"carriage return inside a name refused", "K\nS.SCR\nD\na\rb.pix\n", "K", "S.SCR", "D", {}}),
     [](const ::testing::TestParamInfo<ListCase>& info) {
         std::string name;
-        for (const char* ch = info.param.what; *ch; ++ch) name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
+        for (const char* ch = info.param.what; *ch; ++ch)
+            name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
         return name;
     });
 

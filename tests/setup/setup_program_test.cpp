@@ -83,20 +83,33 @@ TEST_F(SetupProgram, ThreeLineListInstallsTheSaverAndAnEmptyFolder) {
     EXPECT_EQ(SystemIniSaver(), ShortSaverPath());
 }
 
-TEST_F(SetupProgram, MissingListChangesNothing) {
-    const std::string dist = ScratchDir("setup_no_list");
-    SetScreenSaveActiveFlag("0");
-    SetupRun setup(dist);
-    ASSERT_TRUE(setup.Press("&Continue"));
-    ASSERT_TRUE(setup.Answer("OK"));
-    EXPECT_EQ(setup.MessageText(), "Unable to open the file IMAGES.LST. The Screen Saver cannot be installed.");
-    EXPECT_TRUE(setup.Ended());
+TEST_F(SetupProgram, AListThatCannotBeReadChangesNothing) {
+    struct Case {
+        const char* what;
+        bool hasList;
+        std::string list;
+    };
+    // Past 1 MiB a file is not taken for a list of pictures.
+    const std::string tooLarge = CompleteList({"one.pix"}) + std::string(1024 * 1024, 'x');
+    const Case cases[] = {{"no list file", false, ""}, {"a list over 1 MiB", true, tooLarge}};
+    for (const Case& c : cases) {
+        const std::string dist = MakeDistribution("setup_unreadable_list", "", {"one.pix"});
+        if (c.hasList) WriteWholeFile(dist + "\\images.lst", c.list);
+        else ::DeleteFileA((dist + "\\images.lst").c_str());
+        SetScreenSaveActiveFlag("0");
+        SetupRun setup(dist);
+        ASSERT_TRUE(setup.Press("&Continue")) << c.what;
+        ASSERT_TRUE(setup.Answer("OK")) << c.what;
+        EXPECT_EQ(setup.MessageText(), "Unable to open the file IMAGES.LST. The Screen Saver cannot be installed.")
+            << c.what;
+        EXPECT_TRUE(setup.Ended()) << c.what;
 
-    EXPECT_FALSE(FileExists(InstalledSaverPath()));
-    EXPECT_FALSE(FolderExists(PictureFolder()));
-    EXPECT_FALSE(ProductKeyExists());
-    EXPECT_EQ(ReadWholeFile(SystemIniPath()), m_machine.SystemIniBefore());
-    EXPECT_EQ(ScreenSaveActiveFlag(), "0");
+        EXPECT_FALSE(FileExists(InstalledSaverPath())) << c.what;
+        EXPECT_FALSE(FolderExists(PictureFolder())) << c.what;
+        EXPECT_FALSE(ProductKeyExists()) << c.what;
+        EXPECT_EQ(ReadWholeFile(SystemIniPath()), m_machine.SystemIniBefore()) << c.what;
+        EXPECT_EQ(ScreenSaveActiveFlag(), "0") << c.what;
+    }
 }
 
 TEST_F(SetupProgram, CancelLeavesWithoutInstalling) {

@@ -186,6 +186,20 @@ TEST_F(ShowWindow, FailedChangeLeavesThePreviousPictureUnderTheText) {
     EXPECT_GE(RedSpanOnRow(pixels, 384 + 4).first, 0);
 }
 
+TEST_F(ShowWindow, TheNextPictureAfterAFailureClearsTheText) {
+    const std::string dir = ScratchDir("show_after_failure");
+    const std::string copy = dir + "\\blue copy.pix";
+    ASSERT_TRUE(::CopyFileA(Picture("blue.pix").c_str(), copy.c_str(), FALSE));
+    ShowList(Picture("blue.pix") + "|" + Picture("missing.pix") + "|" + copy + "|", Picture("blue.pix"));
+    CShowWnd* window = CreateScreenSized();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->NextPicture());
+    ASSERT_GE(RedSpanOnRow(Capture(window), 384).first, 0);
+    EXPECT_TRUE(window->NextPicture());
+    EXPECT_EQ(window->m_loadState, 0);
+    ExpectOnlyPicture(window, kBlue);
+}
+
 TEST_F(ShowWindow, CurrentFileFollowsEachTimedChange) {
     WriteSaverDword("Change", 1);
     WriteSaverDword("ChangeTime", 1);

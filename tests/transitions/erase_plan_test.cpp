@@ -36,26 +36,17 @@ TEST(ErasePlan, EveryCodeFillsTheWholeArea) {
 
 TEST(ErasePlan, NoneIsOneFillOfTheArea) {
     const RecordingCanvas canvas = Erase(0, {20, 30, 300, 200});
-    ASSERT_EQ(canvas.steps.size(), 1u);
-    const EffectStep& fill = canvas.steps[0];
-    EXPECT_EQ(fill.kind, EffectStep::FILL);
-    EXPECT_EQ(fill.a, 20);
-    EXPECT_EQ(fill.b, 30);
-    EXPECT_EQ(fill.c, 320);
-    EXPECT_EQ(fill.d, 230);
+    EXPECT_EQ(canvas.steps, std::vector<EffectStep>{FillStep(20, 30, 320, 230)});
 }
 
 TEST(ErasePlan, CodesWithoutStepsAndNarrowStripesFillOnce) {
     for (int code : {8, 9, 10, 11, 12, 13, -1, -2147483647 - 1, 2147483647}) {
         const RecordingCanvas canvas = Erase(code, {0, 0, 100, 50});
-        ASSERT_EQ(canvas.steps.size(), 1u) << code;
-        EXPECT_EQ(canvas.steps[0].c, 100);
-        EXPECT_EQ(canvas.steps[0].d, 50);
+        EXPECT_EQ(canvas.steps, std::vector<EffectStep>{FillStep(0, 0, 100, 50)}) << code;
     }
     for (int width : {0, 1}) {
         const RecordingCanvas canvas = Erase(7, {5, 5, width, 50});
-        ASSERT_EQ(canvas.steps.size(), 1u) << width;
-        EXPECT_EQ(canvas.steps[0].c, 5 + width);
+        EXPECT_EQ(canvas.steps, std::vector<EffectStep>{FillStep(5, 5, 5 + width, 55)}) << width;
     }
 }
 
@@ -73,26 +64,17 @@ TEST(ErasePlan, CaveInClosesFromTheEdges) {
     const RecordingCanvas canvas = Erase(5, {10, 20, 8, 6});
     // Four steps of column, column, row, row and a pause.
     ASSERT_EQ(canvas.steps.size(), 4u * 5);
-    const EffectStep& firstColumn = canvas.steps[0];
-    EXPECT_EQ(firstColumn.a, 10);
-    EXPECT_EQ(firstColumn.b, 20);
-    EXPECT_EQ(firstColumn.c, 11);
-    EXPECT_EQ(firstColumn.d, 26);
-    EXPECT_EQ(canvas.steps[1].a, 17);
-    EXPECT_EQ(canvas.steps[2].b, 20);
-    EXPECT_EQ(canvas.steps[3].b, 25);
-    EXPECT_EQ(canvas.steps[15 + 3].b, 22);
+    const std::vector<EffectStep> firstStep(canvas.steps.begin(), canvas.steps.begin() + 4);
+    EXPECT_EQ(firstStep, (std::vector<EffectStep>{FillStep(10, 20, 11, 26), FillStep(17, 20, 18, 26),
+                                                  FillStep(10, 20, 18, 21), FillStep(10, 25, 18, 26)}));
+    EXPECT_EQ(canvas.steps[15 + 3], FillStep(10, 22, 18, 23));
 }
 
 TEST(ErasePlan, CaveOutGrowsFromACentreBar) {
     const RecordingCanvas canvas = Erase(6, {0, 0, 800, 600});
     EXPECT_EQ(canvas.Count(EffectStep::FILL), 301);
     EXPECT_EQ(canvas.Count(EffectStep::PAUSE), 301);
-    const EffectStep& first = canvas.steps.front();
-    EXPECT_EQ(first.a, 300);
-    EXPECT_EQ(first.b, 299);
-    EXPECT_EQ(first.c, 501);
-    EXPECT_EQ(first.d, 302);
+    EXPECT_EQ(canvas.steps.front(), FillStep(300, 299, 501, 302));
 }
 
 TEST(ErasePlan, VerticalStripesFillPastTheRightEdge) {
@@ -120,12 +102,7 @@ TEST(ErasePlan, AbortFillsTheWholeAreaAtTheEnd) {
     const EraseArea a = {30, 40, 200, 100};
     for (int code = 1; code <= 7; ++code) {
         const RecordingCanvas canvas = Erase(code, a, 1);
-        const EffectStep& last = canvas.steps.back();
-        EXPECT_EQ(last.kind, EffectStep::FILL) << code;
-        EXPECT_EQ(last.a, 30);
-        EXPECT_EQ(last.b, 40);
-        EXPECT_EQ(last.c, 230);
-        EXPECT_EQ(last.d, 140);
+        EXPECT_EQ(canvas.steps.back(), FillStep(30, 40, 230, 140)) << code;
         EXPECT_EQ(canvas.Count(EffectStep::PAUSE), 1) << code;
     }
     // Wipe Down stops after its fourth row.

@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <vector>
 
 #include "saver/transitions/transition_canvas.h"
@@ -12,7 +13,22 @@ struct EffectStep {
     int b = 0;
     int c = 0;
     int d = 0;
+
+    friend bool operator==(const EffectStep& x, const EffectStep& y) {
+        return x.kind == y.kind && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
+    }
+    friend void PrintTo(const EffectStep& step, std::ostream* out) {
+        static const char* const kinds[] = {"Copy", "Fill", "Pause"};
+        *out << kinds[step.kind] << "(" << step.a << ", " << step.b << ", " << step.c << ", " << step.d << ")";
+    }
 };
+
+inline EffectStep CopyStep(int x, int y, int width, int height) {
+    return {EffectStep::COPY, x, y, width, height};
+}
+inline EffectStep FillStep(int left, int top, int right, int bottom) {
+    return {EffectStep::FILL, left, top, right, bottom};
+}
 
 // Records an effect's steps; when `abortAtPause` is n > 0 the n-th pause raises the abort
 // flag, as a close request met in that pause would.

@@ -42,13 +42,7 @@ TEST(RevealPlan, EveryCodeBringsInTheWholePicture) {
 
 TEST(RevealPlan, NoneIsOneCopyOfTheWholePictureWithoutPause) {
     const RecordingCanvas canvas = Reveal(0, 320, 200);
-    ASSERT_EQ(canvas.steps.size(), 1u);
-    const EffectStep& copy = canvas.steps[0];
-    EXPECT_EQ(copy.kind, EffectStep::COPY);
-    EXPECT_EQ(copy.a, 0);
-    EXPECT_EQ(copy.b, 0);
-    EXPECT_EQ(copy.c, 320);
-    EXPECT_EQ(copy.d, 200);
+    EXPECT_EQ(canvas.steps, std::vector<EffectStep>{CopyStep(0, 0, 320, 200)});
 }
 
 // Codes without drawing steps, and stripes too narrow to make a slot, draw as code 0 rather
@@ -64,10 +58,8 @@ TEST(RevealPlan, CodesWithoutStepsAndNarrowStripesDrawAsOneCopy) {
                           {7, 1, 50},    {7, 0, 50}};
     for (const Case& c : cases) {
         const RecordingCanvas canvas = Reveal(c.code, c.width, c.height);
-        ASSERT_EQ(canvas.steps.size(), 1u) << c.code << " width " << c.width;
-        EXPECT_EQ(canvas.steps[0].kind, EffectStep::COPY);
-        EXPECT_EQ(canvas.steps[0].c, c.width);
-        EXPECT_EQ(canvas.steps[0].d, c.height);
+        EXPECT_EQ(canvas.steps, std::vector<EffectStep>{CopyStep(0, 0, c.width, c.height)})
+            << c.code << " width " << c.width;
     }
 }
 
@@ -137,11 +129,7 @@ TEST(RevealPlan, HorizontalsOnSixHundredRows) {
 TEST(RevealPlan, CaveInGrowsFromACentreBar) {
     const RecordingCanvas canvas = Reveal(5, 800, 600);
     EXPECT_EQ(canvas.Count(EffectStep::COPY), 301);
-    const EffectStep& first = canvas.steps.front();
-    EXPECT_EQ(first.a, 300);
-    EXPECT_EQ(first.b, 299);
-    EXPECT_EQ(first.c, 200);
-    EXPECT_EQ(first.d, 2);
+    EXPECT_EQ(canvas.steps.front(), CopyStep(300, 299, 200, 2));
     const EffectStep& last = canvas.steps[canvas.steps.size() - 2];
     RECT drawn;
     ASSERT_TRUE(ClipCopyToPicture(last.a, last.b, last.c, last.d, 800, 600, &drawn));
@@ -201,9 +189,8 @@ TEST(RevealPlan, AbortInStripesEndsTheFirstPassAndOneRowOfTheSecond) {
     // the second pass.
     ASSERT_EQ(canvas.steps.size(), 31u * 3 + 1 + 2);
     EXPECT_EQ(canvas.steps[93].kind, EffectStep::PAUSE);
-    EXPECT_EQ(canvas.steps[94].b, 0);
-    EXPECT_EQ(canvas.steps[94].a, 3);
-    EXPECT_EQ(canvas.steps[95].a, 9);
+    EXPECT_EQ(canvas.steps[94], CopyStep(3, 0, 3, 1));
+    EXPECT_EQ(canvas.steps[95], CopyStep(9, 0, 3, 1));
 }
 
 TEST(RevealPlan, AbortEndsBandAndCaveEffectsAfterTheirStep) {
@@ -236,10 +223,8 @@ TEST(ClipCopyToPicture, KeepsOnlyThePartInsideThePicture) {
         RECT drawn = {};
         ASSERT_EQ(ClipCopyToPicture(c.x, c.y, c.width, c.height, 10, 10, &drawn), c.drawn) << c.x << "," << c.y;
         if (c.drawn) {
-            EXPECT_EQ(drawn.left, c.expected.left);
-            EXPECT_EQ(drawn.top, c.expected.top);
-            EXPECT_EQ(drawn.right, c.expected.right);
-            EXPECT_EQ(drawn.bottom, c.expected.bottom);
+            EXPECT_TRUE(::EqualRect(&drawn, &c.expected)) << drawn.left << "," << drawn.top << "," << drawn.right << ","
+                                                          << drawn.bottom;
         }
     }
 }

@@ -236,6 +236,16 @@ TEST_F(TransitionWindowTest, PausePostsCloseRequestsAgainWithTheirParameters) {
     EXPECT_EQ(TestWindow::closeRequests(), 0);
 }
 
+// The quit of the message loop, met in a pause, still ends the loop afterwards.
+TEST_F(TransitionWindowTest, QuitMetInAPauseStillEndsTheMessageLoop) {
+    ::PostQuitMessage(3);
+    EXPECT_TRUE(PumpTransitionPause(5000));
+    MSG msg;
+    ASSERT_TRUE(::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
 TEST(TransitionPause, OnlyQuitDestroyAndCloseAreCloseRequests) {
     for (UINT message : {WM_QUIT, WM_DESTROY, WM_CLOSE})
         EXPECT_TRUE(IsCloseRequest(message)) << message;

@@ -7,7 +7,9 @@ struct WinStubCensus {
     size_t globalBlocks;
     size_t localBlocks;
     size_t gdiObjects;
+    size_t deviceContexts;
     size_t openFiles;
+    size_t folderListings;
 };
 
 WinStubCensus TakeWinStubCensus();

@@ -1,11 +1,11 @@
-// The 16-bit-era file calls on top of POSIX descriptors. Paths are taken as they are, so
-// host tests pass host paths.
+// The Win32 file calls on top of POSIX descriptors. Paths are taken as they are, so host
+// tests pass host paths.
 #include <windows.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <mutex>
 #include <unordered_set>
 
@@ -14,40 +14,42 @@
 
 namespace {
 
+struct FileObject {
+    int fd;
+};
+
 std::mutex g_lock;
-std::unordered_set<int>& OpenFiles() {
-    static std::unordered_set<int> open;
+std::unordered_set<FileObject*>& OpenFiles() {
+    static std::unordered_set<FileObject*> open;
     return open;
 }
 
-void CheckOpen(const char* call, HFILE file) {
+int DescriptorOf(const char* call, HANDLE handle) {
     std::lock_guard<std::mutex> guard(g_lock);
-    if (!OpenFiles().count(file)) WinStubMisuse(call, "file handle that is not open");
+    auto* file = static_cast<FileObject*>(handle);
+    if (!OpenFiles().count(file)) WinStubMisuse(call, "handle of no open file");
+    return file->fd;
 }
 
-HFILE Open(LPCSTR path, int flags) {
-    if (!path) return HFILE_ERROR;
-    const int fd = ::open(path, flags | O_CLOEXEC, 0644);
-    if (fd < 0) return HFILE_ERROR;
-    std::lock_guard<std::mutex> guard(g_lock);
-    OpenFiles().insert(fd);
-    return fd;
+int OpenFlags(DWORD access, DWORD disposition) {
+    int flags = (access & GENERIC_READ) && (access & GENERIC_WRITE) ? O_RDWR
+                : (access & GENERIC_WRITE)                          ? O_WRONLY
+                                                                    : O_RDONLY;
+    switch (disposition) {
+    case CREATE_NEW: return flags | O_CREAT | O_EXCL;
+    case CREATE_ALWAYS: return flags | O_CREAT | O_TRUNC;
+    case OPEN_ALWAYS: return flags | O_CREAT;
+    case TRUNCATE_EXISTING: return flags | O_TRUNC;
+    default: return flags;
+    }
 }
 
-int AccessFlags(UINT style) {
-    if (style & OF_READWRITE) return O_RDWR;
-    if (style & OF_WRITE) return O_WRONLY;
-    return O_RDONLY;
-}
-
-// Reads or writes until everything is moved or the file ends; -1 on an error.
-long Transfer(HFILE file, void* buffer, long bytes, bool writing) {
-    if (bytes < 0) return -1;
-    long done = 0;
-    while (done < bytes) {
+// Moves bytes until all are done or the file ends; -1 on an error.
+long long Transfer(int fd, void* buffer, DWORD count, bool writing) {
+    long long done = 0;
+    while (done < count) {
         char* at = static_cast<char*>(buffer) + done;
-        const ssize_t step = writing ? ::write(file, at, static_cast<size_t>(bytes - done))
-                                     : ::read(file, at, static_cast<size_t>(bytes - done));
+        const ssize_t step = writing ? ::write(fd, at, count - done) : ::read(fd, at, count - done);
         if (step < 0) return -1;
         if (step == 0) break;
         done += step;
@@ -57,61 +59,61 @@ long Transfer(HFILE file, void* buffer, long bytes, bool writing) {
 
 }  // namespace
 
-HFILE OpenFile(LPCSTR path, OFSTRUCT* info, UINT style) {
-    if (info) {
-        std::memset(info, 0, sizeof(*info));
-        info->cBytes = sizeof(*info);
-        if (path) std::strncpy(info->szPathName, path, sizeof(info->szPathName) - 1);
+HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD, HANDLE) {
+    if (!path || !*path) return INVALID_HANDLE_VALUE;
+    const int fd = ::open(path, OpenFlags(access, disposition) | O_CLOEXEC, 0644);
+    if (fd < 0) return INVALID_HANDLE_VALUE;
+    // Folders are no files to CreateFile.
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return INVALID_HANDLE_VALUE;
     }
-    int flags = AccessFlags(style);
-    if (style & OF_CREATE) flags = O_RDWR | O_CREAT | O_TRUNC;
-    const HFILE file = Open(path, flags);
-    if (file != HFILE_ERROR && (style & OF_EXIST)) {
-        _lclose(file);
-        return 1;
-    }
+    auto* file = new FileObject{fd};
+    std::lock_guard<std::mutex> guard(g_lock);
+    OpenFiles().insert(file);
     return file;
 }
 
-HFILE _lopen(LPCSTR path, int mode) { return Open(path, AccessFlags(static_cast<UINT>(mode))); }
-HFILE _lcreat(LPCSTR path, int) { return Open(path, O_RDWR | O_CREAT | O_TRUNC); }
-
-UINT _lread(HFILE file, LPVOID buffer, UINT bytes) {
-    CheckOpen("_lread", file);
-    const long done = Transfer(file, buffer, static_cast<long>(bytes), false);
-    return done < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(done);
+BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD count, LPDWORD read, LPOVERLAPPED) {
+    const long long done = Transfer(DescriptorOf("ReadFile", handle), buffer, count, false);
+    if (read) *read = done < 0 ? 0 : static_cast<DWORD>(done);
+    return done >= 0;
 }
 
-long _hread(HFILE file, LPVOID buffer, long bytes) {
-    CheckOpen("_hread", file);
-    return Transfer(file, buffer, bytes, false);
+BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED) {
+    const long long done = Transfer(DescriptorOf("WriteFile", handle), const_cast<void*>(buffer), count, true);
+    if (written) *written = done < 0 ? 0 : static_cast<DWORD>(done);
+    return done >= 0;
 }
 
-UINT _lwrite(HFILE file, LPCSTR buffer, UINT bytes) {
-    CheckOpen("_lwrite", file);
-    const long done = Transfer(file, const_cast<char*>(buffer), static_cast<long>(bytes), true);
-    return done < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(done);
+BOOL SetFilePointerEx(HANDLE handle, LARGE_INTEGER distance, PLARGE_INTEGER position, DWORD method) {
+    const int whence = method == FILE_CURRENT ? SEEK_CUR : method == FILE_END ? SEEK_END : SEEK_SET;
+    const off_t at = ::lseek(DescriptorOf("SetFilePointerEx", handle), distance.QuadPart, whence);
+    if (at < 0) return FALSE;
+    if (position) position->QuadPart = at;
+    return TRUE;
 }
 
-long _hwrite(HFILE file, LPCSTR buffer, long bytes) {
-    CheckOpen("_hwrite", file);
-    return Transfer(file, const_cast<char*>(buffer), bytes, true);
+BOOL GetFileSizeEx(HANDLE handle, PLARGE_INTEGER size) {
+    struct stat info;
+    if (::fstat(DescriptorOf("GetFileSizeEx", handle), &info) != 0 || !size) return FALSE;
+    size->QuadPart = info.st_size;
+    return TRUE;
 }
 
-LONG _llseek(HFILE file, LONG offset, int origin) {
-    CheckOpen("_llseek", file);
-    const int whence = origin == FILE_CURRENT ? SEEK_CUR : origin == FILE_END ? SEEK_END : SEEK_SET;
-    const off_t position = ::lseek(file, offset, whence);
-    return position < 0 ? HFILE_ERROR : static_cast<LONG>(position);
-}
-
-HFILE _lclose(HFILE file) {
+BOOL CloseHandle(HANDLE handle) {
+    auto* file = static_cast<FileObject*>(handle);
     {
         std::lock_guard<std::mutex> guard(g_lock);
-        if (!OpenFiles().erase(file)) WinStubMisuse("_lclose", "file handle that is not open");
+        if (!OpenFiles().erase(file)) WinStubMisuse("CloseHandle", "handle of no open file (closed twice?)");
     }
-    return ::close(file) == 0 ? 0 : HFILE_ERROR;
+    const bool closed = ::close(file->fd) == 0;
+    delete file;
+    return closed;
 }
+
+BOOL DeleteFileA(LPCSTR path) { return path && ::unlink(path) == 0; }
 
 size_t OpenFileCount() {
     std::lock_guard<std::mutex> guard(g_lock);

@@ -5,4 +5,6 @@
 size_t LiveGlobalBlocks();
 size_t LiveLocalBlocks();
 size_t LiveGdiObjects();
+size_t LiveDeviceContexts();
 size_t OpenFileCount();
+size_t OpenFolderListings();

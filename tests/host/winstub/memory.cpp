@@ -70,10 +70,12 @@ public:
 private:
     static unsigned char* Allocate(SIZE_T bytes, bool zero) {
         // A block of 0 bytes still gets an address of its own, as on Windows.
-        auto* data = static_cast<unsigned char*>(std::malloc(bytes ? bytes : 1));
+        const SIZE_T size = bytes ? bytes : 1;
+        if (zero) return static_cast<unsigned char*>(std::calloc(size, 1));
         // Fresh memory that is not asked to be zero holds a fixed pattern, not whatever the
         // heap had, so runs repeat exactly.
-        if (data) std::memset(data, zero ? 0 : 0xA5, bytes ? bytes : 1);
+        auto* data = static_cast<unsigned char*>(std::malloc(size));
+        if (data) std::memset(data, 0xA5, size);
         return data;
     }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The host build's own windows.h: the types, constants and the few kernel, GDI-palette and
-// user calls that the image library and the slideshow's plain logic use, so that these
-// sources build and run natively under the sanitizers. Drawing functions are declared only
-// so that the shared headers compile; no host program defines them, so code that draws
-// cannot slip into the host build (it fails to link).
+// The host build's own windows.h: the types, constants and the few kernel, GDI and user
+// calls that the image library and the slideshow's plain logic use, so that these sources
+// build and run natively under the sanitizers. GDI is there only as memory device contexts
+// with 24-bit bitmaps, enough to draw pictures and read the pixels back. Window, paint and
+// text functions are declared only so that the shared headers compile; no host program
+// defines them, so code that needs a window cannot slip into the host build.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -234,35 +235,62 @@ HGDIOBJ GetStockObject(int which);
 int GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
 #define GetObject GetObjectA
 
-// ---- Files of the 16-bit era ----
-#define OFS_MAXPATHNAME 128
-typedef struct _OFSTRUCT {
-    BYTE cBytes;
-    BYTE fFixedDisk;
-    WORD nErrCode;
-    WORD Reserved1;
-    WORD Reserved2;
-    CHAR szPathName[OFS_MAXPATHNAME];
-} OFSTRUCT, *LPOFSTRUCT;
-#define OF_READ 0x0000
-#define OF_WRITE 0x0001
-#define OF_READWRITE 0x0002
-#define OF_SHARE_DENY_NONE 0x0040
-#define OF_SHARE_DENY_WRITE 0x0020
-#define OF_CREATE 0x1000
-#define OF_EXIST 0x4000
+// ---- Files ----
+typedef int64_t LONGLONG;
+typedef union _LARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    LONGLONG QuadPart;
+} LARGE_INTEGER, *PLARGE_INTEGER;
+typedef struct _OVERLAPPED OVERLAPPED, *LPOVERLAPPED;
+typedef struct _SECURITY_ATTRIBUTES SECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
+#define GENERIC_READ 0x80000000u
+#define GENERIC_WRITE 0x40000000u
+#define FILE_SHARE_READ 0x00000001
+#define FILE_SHARE_WRITE 0x00000002
+#define CREATE_NEW 1
+#define CREATE_ALWAYS 2
+#define OPEN_EXISTING 3
+#define OPEN_ALWAYS 4
+#define TRUNCATE_EXISTING 5
+#define FILE_ATTRIBUTE_NORMAL 0x00000080
 #define FILE_BEGIN 0
 #define FILE_CURRENT 1
 #define FILE_END 2
-HFILE OpenFile(LPCSTR path, OFSTRUCT* info, UINT style);
-HFILE _lopen(LPCSTR path, int mode);
-HFILE _lcreat(LPCSTR path, int attributes);
-UINT _lread(HFILE file, LPVOID buffer, UINT bytes);
-long _hread(HFILE file, LPVOID buffer, long bytes);
-UINT _lwrite(HFILE file, LPCSTR buffer, UINT bytes);
-long _hwrite(HFILE file, LPCSTR buffer, long bytes);
-LONG _llseek(HFILE file, LONG offset, int origin);
-HFILE _lclose(HFILE file);
+HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
+                   DWORD flags, HANDLE templateFile);
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD read, LPOVERLAPPED overlapped);
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED overlapped);
+BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, PLARGE_INTEGER position, DWORD method);
+BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size);
+BOOL CloseHandle(HANDLE object);
+BOOL DeleteFileA(LPCSTR path);
+#define CreateFile CreateFileA
+#define DeleteFile DeleteFileA
+
+typedef struct _FILETIME {
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
+} FILETIME;
+typedef struct _WIN32_FIND_DATAA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD dwReserved0;
+    DWORD dwReserved1;
+    CHAR cFileName[MAX_PATH];
+    CHAR cAlternateFileName[14];
+} WIN32_FIND_DATAA, *LPWIN32_FIND_DATAA;
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+// Folder listings: "folder\pattern" (or "folder/pattern"), with * and ? in the pattern.
+HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* data);
+BOOL FindNextFileA(HANDLE find, WIN32_FIND_DATAA* data);
+BOOL FindClose(HANDLE find);
 
 // ---- Strings, messages, resources ----
 #define LOCALE_SYSTEM_DEFAULT 0x0800
@@ -285,6 +313,10 @@ int CompareStringA(LCID locale, DWORD flags, LPCSTR a, int lengthA, LPCSTR b, in
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define MessageBox MessageBoxA
 
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_SHOW 5
+
 HMODULE GetModuleHandleA(LPCSTR name);
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size);
 DWORD GetTickCount(void);
@@ -301,10 +333,21 @@ BOOL InflateRect(RECT* rect, int dx, int dy);
 BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b);
 BOOL UnionRect(RECT* out, const RECT* a, const RECT* b);
 
-// ---- Declared for the shared headers only; the host build defines none of them ----
+// ---- Memory device contexts and DIB drawing ----
+HDC CreateCompatibleDC(HDC dc);
+BOOL DeleteDC(HDC dc);
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL background);
 UINT RealizePalette(HDC dc);
+int SetStretchBltMode(HDC dc, int mode);
+int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
+                      UINT startScan, UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
+int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                  int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+COLORREF GetPixel(HDC dc, int x, int y);
+
+// ---- Declared for the shared headers only; the host build defines none of them ----
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 COLORREF SetBkColor(HDC dc, COLORREF color);
 COLORREF SetTextColor(HDC dc, COLORREF color);
@@ -312,11 +355,6 @@ int SetBkMode(HDC dc, int mode);
 UINT SetTextAlign(HDC dc, UINT align);
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSrc, int ySrc, DWORD rop);
-int SetStretchBltMode(HDC dc, int mode);
-int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
-                      UINT startScan, UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
-int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
-                  int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 HDC GetDC(HWND window);
 HDC GetWindowDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
@@ -324,4 +362,5 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 HBRUSH CreateSolidBrush(COLORREF color);
 HFONT CreateFontIndirectA(const LOGFONTA* font);
-HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+LONG RegCloseKey(HKEY key);
+BOOL FreeLibrary(HMODULE module);

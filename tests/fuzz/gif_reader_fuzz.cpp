@@ -1,0 +1,11 @@
+// Hostile GIF files through the GIF reader.
+#include <cstddef>
+#include <cstdint>
+
+#include "saver/imagelib/image.h"
+#include "tests/fuzz/picture_reader_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CheckPictureReader(data, size, FORMAT_GIF, "gif");
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "tests/support/wine_paths.h"
+
+// This test program carries the saver's resources, manifest included, so the system
+// treats it as it treats the saver.
+
+namespace {
+
+std::string ManifestOf(const std::string& program) {
+    HMODULE module =
+        ::LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!module) return "";
+    std::string text;
+    if (HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
+        const char* data = static_cast<const char*>(::LockResource(::LoadResource(module, found)));
+        if (data) text.assign(data, ::SizeofResource(module, found));
+    }
+    ::FreeLibrary(module);
+    return text;
+}
+
+std::string ThisProgram() {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return path;
+}
+
+bool Declares(const std::string& manifest, const std::string& text) { return manifest.find(text) != std::string::npos; }
+
+// Windows 7 and Windows 10 (which Windows 11 shares).
+const char kWindows7[] = "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}";
+const char kWindows10[] = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
+
+TEST(SaverManifest, TheSaverLoadsTheSideBySideCommonControlsSix) {
+    HMODULE controls = ::LoadLibraryA("comctl32.dll");
+    ASSERT_NE(controls, nullptr);
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(controls, path, MAX_PATH);
+    ::FreeLibrary(controls);
+    std::string lower = path;
+    for (char& ch : lower) ch = static_cast<char>(::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_NE(lower.find("\\winsxs\\"), std::string::npos) << path;
+    EXPECT_NE(lower.find("microsoft.windows.common-controls_6595b64144ccf1df_6.0."), std::string::npos) << path;
+}
+
+TEST(SaverManifest, TheSaverDeclaresPerMonitorDpiAwarenessAndItsWindowsVersions) {
+    const std::string manifest = ManifestOf(ThisProgram());
+    ASSERT_FALSE(manifest.empty());
+    EXPECT_TRUE(Declares(manifest, ">PerMonitorV2, PerMonitor</dpiAwareness>"));
+    EXPECT_TRUE(Declares(manifest, ">true/pm</dpiAware>"));
+    EXPECT_TRUE(Declares(manifest, "level=\"asInvoker\""));
+    EXPECT_TRUE(Declares(manifest, kWindows7));
+    EXPECT_TRUE(Declares(manifest, kWindows10));
+}
+
+TEST(SetupManifest, SetupAsksForAdministratorRightsAndDeclaresItsWindowsVersions) {
+    const std::string manifest = ManifestOf(BinaryPath("setup/Setup.exe"));
+    ASSERT_FALSE(manifest.empty());
+    EXPECT_TRUE(Declares(manifest, "level=\"requireAdministrator\""));
+    EXPECT_TRUE(Declares(manifest, kWindows7));
+    EXPECT_TRUE(Declares(manifest, kWindows10));
+}
+
+}  // namespace

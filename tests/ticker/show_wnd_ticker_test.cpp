@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/process.h"
+#include "tests/support/screen.h"
+#include "tests/support/registry_fixture.h"
+#include "tests/transitions/show_window_fixture.h"
+
+namespace {
+
+const COLORREF kBackColour = RGB(0, 0, 128);
+const COLORREF kFontColour = RGB(255, 255, 0);
+const COLORREF kMarker = RGB(255, 0, 255);
+
+bool IsGreenish(COLORREF c) {
+    return GetGValue(c) > 150 && GetRValue(c) < 60 && GetBValue(c) < 60;
+}
+
+int CountMatching(const PixelCapture& pixels, bool (*test)(COLORREF)) {
+    int count = 0;
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x)
+            count += test(pixels.At(x, y));
+    return count;
+}
+
+// The full-screen slideshow with the ticker on: a tall green picture, yellow text on dark blue.
+class ShowWndTickerTest : public ShowWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ShowOnePicture("show_wnd_ticker", 300, 900, RGB(0, 200, 0)));
+        WriteSaverDword("ShowTicker", 1);
+        WriteSaverDword("MaxWidth", 1024);
+        WriteSaverDword("MaxHeight", 768);
+        WriteSaverDword("BackColor", kBackColour);
+        WriteSaverDword("FontColor", kFontColour);
+        WriteSaverDword("EnableTransitionEffect", 0);
+    }
+};
+
+TEST_F(ShowWndTickerTest, ScrollingBandShowsTheTextBelowThePicture) {
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    const RECT band = show->m_rcTickerBand;
+    ASSERT_GT(show->m_tickerTextHeight, 0);
+    EXPECT_EQ(band.left, 0);
+    EXPECT_EQ(band.right, 1024);
+    EXPECT_EQ(band.bottom, 768);
+    EXPECT_EQ(band.top, 768 - show->m_tickerTextHeight);
+    // The picture is as tall as the area above the band allows, and stops at the band.
+    EXPECT_LE(show->m_y + show->m_drawHeight, band.top);
+    EXPECT_GT(show->m_drawHeight, band.top - 10);
+
+    const PixelCapture first(window, band);
+    EXPECT_GT(first.Count(kFontColour), 0);
+    EXPECT_GT(first.Count(kBackColour), first.Width() * first.Height() / 2);
+    EXPECT_EQ(CountMatching(first, IsGreenish), 0);
+    const PixelCapture above(window, RECT{0, 0, 1024, band.top});
+    EXPECT_EQ(above.Count(kFontColour), 0);
+    EXPECT_GT(CountMatching(above, IsGreenish), 0);
+
+    const int x = show->m_tickerX;
+    PumpMessagesFor(400);
+    EXPECT_NE(show->m_tickerX, x);
+    const PixelCapture later(window, band);
+    int moved = 0;
+    for (int py = 0; py < later.Height(); ++py)
+        for (int px = 0; px < later.Width(); ++px)
+            moved += later.At(px, py) != first.At(px, py);
+    EXPECT_GT(moved, 0);
+}
+
+TEST_F(ShowWndTickerTest, StillTextStandsCentredAndIsRedrawnOnlyWhenNeeded) {
+    WriteSaverDword("UseMovement", 1);
+    WriteSaverDword("ShowTime", 0);
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    const RECT band = show->m_rcTickerBand;
+    const PixelCapture shown(window, band);
+    int left = shown.Width();
+    int right = -1;
+    for (int py = 0; py < shown.Height(); ++py)
+        for (int px = 0; px < shown.Width(); ++px)
+            if (shown.At(px, py) == kFontColour) {
+                left = std::min(left, px);
+                right = std::max(right, px);
+            }
+    ASSERT_GE(right, left);
+    EXPECT_NEAR((left + right) / 2, 512, 2 * show->m_tickerCharWidth);
+
+    // Unchanged text is not drawn again by a timed step; a forced step draws it.
+    Paint(band, kMarker);
+    show->TickerStep(FALSE);
+    EXPECT_EQ(PixelCapture(window, band).Count(kMarker), shown.Width() * shown.Height());
+    show->TickerStep(TRUE);
+    const PixelCapture forced(window, band);
+    EXPECT_GT(forced.Count(kFontColour), 0);
+    EXPECT_GT(forced.Count(kMarker), 0);
+}
+
+// The text colour follows the settings record at every step; the cell background stays as
+// it was when the band was set up.
+TEST_F(ShowWndTickerTest, TextColourIsReadAtEveryStep) {
+    WriteSaverDword("UseMovement", 1);
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    const COLORREF cyan = RGB(0, 255, 255);
+    app.m_settings.FontColor = cyan;
+    app.m_settings.BackColor = RGB(128, 0, 0);
+    show->TickerStep(TRUE);
+    const PixelCapture band(window, show->m_rcTickerBand);
+    EXPECT_GT(band.Count(cyan), 0);
+    EXPECT_EQ(band.Count(kFontColour), 0);
+    EXPECT_EQ(band.Count(RGB(128, 0, 0)), 0);
+}
+
+// A line of another length clears the band; the same length with other characters does not.
+TEST_F(ShowWndTickerTest, ChangeOfWidthClearsTheBand) {
+    WriteSaverDword("UseMovement", 1);
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    const RECT band = show->m_rcTickerBand;
+    const int bandPixels = (band.right - band.left) * (band.bottom - band.top);
+    SaverSettings& s = app.m_settings;
+    s.ShowDate = s.ShowTime = s.ShowFileName = 0;
+    s.ShowPersonalMessage = 1;
+    s.PersonalMessage = "abc";
+    show->ComposeTickerText();
+    EXPECT_STREQ(show->m_tickerText, "abc ");
+    EXPECT_EQ(show->m_tickerTextWidth, 4 * show->m_tickerCharWidth);
+
+    Paint(band, kMarker);
+    s.PersonalMessage = "abd";
+    show->ComposeTickerText();
+    EXPECT_STREQ(show->m_prevTickerText, "abc ");
+    EXPECT_EQ(PixelCapture(window, band).Count(kMarker), bandPixels);
+
+    s.PersonalMessage = "abcd";
+    show->ComposeTickerText();
+    EXPECT_EQ(show->m_prevTickerTextWidth, 4 * show->m_tickerCharWidth);
+    EXPECT_EQ(PixelCapture(window, band).Count(kBackColour), bandPixels);
+}
+
+TEST_F(ShowWndTickerTest, WithoutTheTickerThePictureAreaKeepsTheFullHeight) {
+    WriteSaverDword("ShowTicker", 0);
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    EXPECT_EQ(show->m_rcClient.bottom, 768);
+    EXPECT_EQ(PixelCapture(window, RECT{0, 0, 1024, 768}).Count(kFontColour), 0);
+}
+
+TEST_F(ShowWndTickerTest, NothingOfTheTickerShowsInThePreview) {
+    CShowWnd* show = Open(RECT{0, 0, 320, 240});
+    ASSERT_TRUE(show);
+    ASSERT_TRUE(show->m_bPreview);
+    EXPECT_GE(show->m_rcTickerBand.top, 240);
+    EXPECT_EQ(PixelCapture(window, RECT{0, 0, 320, 240}).Count(kFontColour), 0);
+}
+
+}  // namespace
