@@ -1,19 +1,12 @@
 #include "saver/app/picture_saver_app.h"
 
+#include "saver/app/platform.h"
 #include "saver/app/run_mode.h"
 #include "saver/settings/registry_profile_store.h"
 
 namespace {
 constexpr char kRegistryKey[] = "Tarvel Software";
 constexpr UINT kPersonalMessageString = 59142;
-// Title of the full-screen window; a second full-screen start that finds it ends at once.
-constexpr char kFullScreenTitle[] = "Pictavo Images";
-
-bool IsWindows95() {
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof(version);
-    return ::GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
-}
 }
 
 CPictureSaverApp* GetSaverApp() { return static_cast<CPictureSaverApp*>(AfxGetApp()); }

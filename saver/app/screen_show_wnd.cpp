@@ -2,21 +2,14 @@
 
 #include "saver/app/input_guard.h"
 #include "saver/app/password_verifier.h"
+#include "saver/app/platform.h"
 #include "saver/resources/resource_ids.h"
 #include "saver/slideshow/saver_flags.h"
 
 namespace {
-// Title that marks a running full-screen saver.
-constexpr char kFullScreenTitle[] = "Pictavo Images";
 constexpr DWORD kRecheckDelayMs = 200;
 
 MouseReference g_mouse;
-
-bool IsWindows95Platform() {
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof(version);
-    return ::GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
-}
 }
 
 BEGIN_MESSAGE_MAP(CScreenShowWnd, CShowWnd)
@@ -27,7 +20,7 @@ CScreenShowWnd::CScreenShowWnd() : CShowWnd(TRUE) {}
 CScreenShowWnd::~CScreenShowWnd() = default;
 
 void CScreenShowWnd::CreateFullScreen() {
-    g_bWin95 = IsWindows95Platform();
+    g_bWin95 = IsWindows95();
     if (g_bWin95) LoadPasswordVerifier();
     HCURSOR cursor = ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_TRANSPARENT));
     const char* windowClass =
