@@ -8,7 +8,6 @@
 namespace {
 char AsciiUpper(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
 char AsciiLower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
 }
 
 int CString::CompareNoCase(const char* text) const {
@@ -25,12 +24,6 @@ int CString::CompareNoCase(const char* text) const {
 CString CString::Left(int count) const {
     if (count <= 0) return CString();
     return CString(m_text.substr(0, static_cast<size_t>(count)));
-}
-
-CString CString::Right(int count) const {
-    if (count <= 0) return CString();
-    if (count >= GetLength()) return *this;
-    return CString(m_text.substr(m_text.size() - static_cast<size_t>(count)));
 }
 
 CString CString::Mid(int first) const { return Mid(first, GetLength()); }
@@ -58,32 +51,7 @@ int CString::ReverseFind(char ch) const {
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
-void CString::MakeUpper() { for (char& ch : m_text) ch = AsciiUpper(ch); }
 void CString::MakeLower() { for (char& ch : m_text) ch = AsciiLower(ch); }
-
-void CString::TrimLeft() {
-    size_t first = 0;
-    while (first < m_text.size() && IsBlank(m_text[first])) ++first;
-    m_text.erase(0, first);
-}
-
-void CString::TrimRight() {
-    size_t end = m_text.size();
-    while (end > 0 && IsBlank(m_text[end - 1])) --end;
-    m_text.erase(end);
-}
-
-int CString::Replace(const char* from, const char* to) {
-    if (!from || !*from) return 0;
-    const std::string needle(from), replacement(to ? to : "");
-    int count = 0;
-    for (size_t at = m_text.find(needle); at != std::string::npos;
-         at = m_text.find(needle, at + replacement.size())) {
-        m_text.replace(at, needle.size(), replacement);
-        ++count;
-    }
-    return count;
-}
 
 void CString::Format(const char* format, ...) {
     va_list args;

@@ -15,9 +15,8 @@ public:
     int GetLength() const { return static_cast<int>(m_text.size()); }
     BOOL IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
-    char GetAt(int index) const { return m_text.at(static_cast<size_t>(index)); }
     void SetAt(int index, char ch) { m_text.at(static_cast<size_t>(index)) = ch; }
-    char operator[](int index) const { return GetAt(index); }
+    char operator[](int index) const { return m_text.at(static_cast<size_t>(index)); }
     operator const char*() const { return m_text.c_str(); }
     const std::string& str() const { return m_text; }
 
@@ -36,12 +35,10 @@ public:
     friend bool operator!=(const CString& a, const char* b) { return !(a == b); }
     friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
 
-    int Compare(const char* text) const { return m_text.compare(text ? text : ""); }
     // Compares ignoring the case of ASCII letters only, as the program's lookups need.
     int CompareNoCase(const char* text) const;
 
     CString Left(int count) const;
-    CString Right(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
 
@@ -49,11 +46,7 @@ public:
     int Find(const char* text, int start = 0) const;
     int ReverseFind(char ch) const;
 
-    void MakeUpper();
     void MakeLower();
-    void TrimLeft();
-    void TrimRight();
-    int Replace(const char* from, const char* to);
 
     // printf-style formatting; the result has no length limit.
     void Format(const char* format, ...);

@@ -66,18 +66,6 @@ BOOL ParseUnsignedText(const char* text, DWORD* value) {
     return TRUE;
 }
 
-BOOL ParseSignedText(const char* text, int* value) {
-    if (!text) return FALSE;
-    text = SkipBlanks(text);
-    const bool negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
-    unsigned long long number = 0;
-    if (!ParseDigits(text, negative ? 2147483648ull : 2147483647ull, &number)) return FALSE;
-    if (*SkipBlanks(text) != '\0') return FALSE;
-    *value = negative ? static_cast<int>(-static_cast<long long>(number)) : static_cast<int>(number);
-    return TRUE;
-}
-
 CString FormatMessageArguments(const char* pattern, const char* first, const char* second) {
     CString result;
     for (const char* p = pattern; *p; ++p) {
@@ -131,25 +119,6 @@ void DDX_Check(CDataExchange* pDX, int id, int& value) {
     }
 }
 
-void DDX_Text(CDataExchange* pDX, int id, int& value) {
-    HWND edit = pDX->PrepareEditCtrl(id);
-    if (!pDX->m_bSaveAndValidate) {
-        char text[16];
-        std::snprintf(text, sizeof(text), "%d", value);
-        ::SetWindowTextA(edit, text);
-        return;
-    }
-    int parsed = 0;
-    if (!edit || !ParseSignedText(pDX->m_pDlgWnd->GetDlgItemText(id), &parsed)) FailWith(pDX, kParseInteger);
-    value = parsed;
-}
-
-void DDX_Text(CDataExchange* pDX, int id, UINT& value) {
-    DWORD wide = value;
-    ExchangeUnsigned(pDX, id, wide);
-    value = static_cast<UINT>(wide);
-}
-
 void DDX_Text(CDataExchange* pDX, int id, DWORD& value) { ExchangeUnsigned(pDX, id, value); }
 
 void DDX_Text(CDataExchange* pDX, int id, CString& value) {
@@ -164,14 +133,6 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
     if (!combo) return;
     if (pDX->m_bSaveAndValidate) index = static_cast<int>(::SendMessageA(combo, CB_GETCURSEL, 0, 0));
     else ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum) {
-    CheckRange(pDX, value, minimum, maximum, "%d");
-}
-
-void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minimum, UINT maximum) {
-    CheckRange(pDX, value, minimum, maximum, "%u");
 }
 
 void DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minimum, DWORD maximum) {

@@ -14,16 +14,12 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 void DDX_Radio(CDataExchange* pDX, int id, int& index);
 // Any value but 0 checks the box; reading back gives 0 or 1 (2 for an indeterminate box).
 void DDX_Check(CDataExchange* pDX, int id, int& value);
-void DDX_Text(CDataExchange* pDX, int id, int& value);
-void DDX_Text(CDataExchange* pDX, int id, UINT& value);
 void DDX_Text(CDataExchange* pDX, int id, DWORD& value);
 void DDX_Text(CDataExchange* pDX, int id, CString& value);
 // Selection index of a combo box's list; -1 when nothing is selected.
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 
 // Validations of the value just exchanged; they act only when reading back.
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum);
-void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minimum, UINT maximum);
 void DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minimum, DWORD maximum);
 // Also limits typing in the edit to `count` characters when the controls are filled.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int count);
@@ -31,7 +27,5 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int count);
 // The text rules behind the exchange, apart from any window.
 // Decimal digits with optional surrounding blanks, at most 4294967295.
 BOOL ParseUnsignedText(const char* text, DWORD* value);
-// Like ParseUnsignedText with an optional sign, within the range of int.
-BOOL ParseSignedText(const char* text, int* value);
 // Puts `first` for "%1" and `second` for "%2" into a message pattern.
 CString FormatMessageArguments(const char* pattern, const char* first, const char* second = nullptr);

@@ -90,15 +90,6 @@ private:
     HWND m_hWnd;
 };
 
-// GetWindowDC/ReleaseDC pair for the whole window.
-class CWindowDC : public CDC {
-public:
-    explicit CWindowDC(HWND window) : CDC(::GetWindowDC(window)), m_hWnd(window) {}
-    ~CWindowDC() override { if (m_hDC) ::ReleaseDC(m_hWnd, m_hDC); }
-private:
-    HWND m_hWnd;
-};
-
 // BeginPaint/EndPaint pair.
 class CPaintDC : public CDC {
 public:

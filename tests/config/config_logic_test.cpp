@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -142,19 +141,6 @@ TEST(DataExchangeText, UnsignedNumbers) {
         EXPECT_EQ(ParseUnsignedText(c.text, &value), c.ok) << '"' << c.text << '"';
         const DWORD expected = c.ok ? c.value : 12345u;  // a failed parse leaves the value
         EXPECT_EQ(value, expected) << c.text;
-    }
-}
-
-TEST(DataExchangeText, SignedNumbers) {
-    struct Case { const char* text; BOOL ok; int value; };
-    const Case cases[] = {
-        {"-5", TRUE, -5}, {"+7", TRUE, 7}, {" 2147483647", TRUE, 2147483647}, {"-2147483648", TRUE, INT_MIN},
-        {"2147483648", FALSE, 0}, {"-2147483649", FALSE, 0}, {"-", FALSE, 0}, {"1.5", FALSE, 0},
-    };
-    for (const Case& c : cases) {
-        int value = 99;
-        EXPECT_EQ(ParseSignedText(c.text, &value), c.ok) << c.text;
-        EXPECT_EQ(value, c.ok ? c.value : 99) << c.text;
     }
 }
 

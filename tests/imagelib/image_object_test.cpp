@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/image_format.h"
 
@@ -21,7 +23,7 @@ TEST(ImageFormat, ExtensionLookup) {
 }
 
 TEST(ImageFormat, TableIsSortedForTheSearch) {
-    for (int i = 1; i < 5; ++i) EXPECT_LT(CString(kExtensionTable[i - 1].key).Compare(kExtensionTable[i].key), 0);
+    for (int i = 1; i < 5; ++i) EXPECT_LT(std::strcmp(kExtensionTable[i - 1].key, kExtensionTable[i].key), 0);
 }
 
 TEST(ImageObject, ImplementationFollowsTheFormat) {
