@@ -171,14 +171,14 @@ BOOL CBmpImageImpl::Read(const char* path) {
         colorType = 2;
         return TRUE;
     }
-    CPalette* palette = new (std::nothrow) CPalette;
+    std::unique_ptr<CPalette> palette(new (std::nothrow) CPalette);
     if (!palette) {
         ::DeleteObject(handle);
         colorType = 0;
         return TRUE;
     }
     palette->Attach(handle);
-    imagePalette = palette;
+    ReplacePalette(std::move(palette));
     SyncDibColorTable(dib, handle, 1);
     colorType = 3;
     return TRUE;

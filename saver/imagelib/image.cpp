@@ -6,7 +6,7 @@
 
 CImage::CImage(const char* path, int format) { Load(path, format); }
 
-CImage::~CImage() { delete m_pImpl; }
+CImage::~CImage() = default;
 
 void CImage::Load(const char* path, int format) {
     const int oldFormat = m_nFormat;
@@ -20,18 +20,17 @@ void CImage::Load(const char* path, int format) {
 }
 
 BOOL CImage::CreateImpl(const char* path, int format) {
-    delete m_pImpl;
-    m_pImpl = nullptr;
+    m_pImpl.reset();
     m_pImpl = NewImageImpl(format, path);
     return m_pImpl != nullptr;
 }
 
-CImageImpl* NewImageImpl(int format, const char* path) {
+std::unique_ptr<CImageImpl> NewImageImpl(int format, const char* path) {
     switch (format) {
-    case FORMAT_BMP: return new (std::nothrow) CBmpImageImpl(path);
-    case FORMAT_JPG: return new (std::nothrow) CJpegImageImpl(path);
-    case FORMAT_GIF: return new (std::nothrow) CGifImageImpl(path);
-    case FORMAT_PNG: return new (std::nothrow) CPngImageImpl(path);
+    case FORMAT_BMP: return std::unique_ptr<CImageImpl>(new (std::nothrow) CBmpImageImpl(path));
+    case FORMAT_JPG: return std::unique_ptr<CImageImpl>(new (std::nothrow) CJpegImageImpl(path));
+    case FORMAT_GIF: return std::unique_ptr<CImageImpl>(new (std::nothrow) CGifImageImpl(path));
+    case FORMAT_PNG: return std::unique_ptr<CImageImpl>(new (std::nothrow) CPngImageImpl(path));
     default: return nullptr;
     }
 }
@@ -74,7 +73,7 @@ void CImage::SetPalette(int count, const BYTE* reds, const BYTE* greens, const B
 }
 BOOL CImage::SetPaletteTriplets(int count, const BYTE* rgb) { return m_pImpl->SetPaletteTriplets(count, rgb); }
 BOOL CImage::AttachPalette(CPalette* palette) { return m_pImpl->AttachPalette(palette); }
-CPalette* CImage::GetPalette() const { return m_pImpl->imagePalette; }
+CPalette* CImage::GetPalette() const { return m_pImpl->imagePalette.get(); }
 BOOL CImage::IsValid() const { return m_pImpl && m_pImpl->dibHeader; }
-CImageImpl* CImage::GetImpl() const { return m_pImpl; }
+CImageImpl* CImage::GetImpl() const { return m_pImpl.get(); }
 BYTE* CImage::GetBits() const { return m_pImpl->imageBits; }

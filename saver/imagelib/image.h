@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
+
 #include "framework/cobject.h"
 #include "framework/cstring.h"
 #include "framework/gdi.h"
@@ -58,5 +60,5 @@ private:
 
     int m_nFormat = FORMAT_BY_EXTENSION;
     CString m_strPath;
-    CImageImpl* m_pImpl = nullptr;
+    std::unique_ptr<CImageImpl> m_pImpl;
 };

@@ -19,7 +19,7 @@ BOOL CImageImpl::Draw(CDC* dc, int x, int y, int width, int height, int xSrc, in
     if (height == -1) height = imageHeight;
     ::SetDIBitsToDevice(hdc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), xSrc, 0,
                         static_cast<UINT>(firstScan), static_cast<UINT>(height), imageBits,
-                        reinterpret_cast<const BITMAPINFO*>(dibHeader), ColorUse(imagePalette));
+                        reinterpret_cast<const BITMAPINFO*>(dibHeader), ColorUse(imagePalette.get()));
     return TRUE;
 }
 
@@ -36,7 +36,7 @@ BOOL CImageImpl::StretchDraw(CDC* dc, int xDest, int yDest, int destWidth, int d
     ::SetStretchBltMode(hdc, COLORONCOLOR);
     if (transparentIndex == -1 || bitsPerPixel > 8) {
         ::StretchDIBits(hdc, xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth, srcHeight, imageBits,
-                        reinterpret_cast<const BITMAPINFO*>(dibHeader), ColorUse(imagePalette), SRCCOPY);
+                        reinterpret_cast<const BITMAPINFO*>(dibHeader), ColorUse(imagePalette.get()), SRCCOPY);
         return TRUE;
     }
     return DrawTransparent(hdc, xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth, srcHeight);
@@ -50,10 +50,10 @@ BOOL CImageImpl::DrawTransparent(HDC hdc, int xDest, int yDest, int destWidth, i
     const size_t count = static_cast<size_t>(imageWidth) * static_cast<size_t>(imageHeight);
     BYTE* saved = static_cast<BYTE*>(std::malloc(count));
     if (!saved) return FALSE;
-    const int black = NearestPaletteIndex(imagePalette, 0, 0, 0);
-    const int white = NearestPaletteIndex(imagePalette, 255, 255, 255);
+    const int black = NearestPaletteIndex(imagePalette.get(), 0, 0, 0);
+    const int white = NearestPaletteIndex(imagePalette.get(), 255, 255, 255);
     const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(dibHeader);
-    const UINT use = ColorUse(imagePalette);
+    const UINT use = ColorUse(imagePalette.get());
 
     for (int y = 0; y < imageHeight; ++y)
         for (int x = 0; x < imageWidth; ++x) {

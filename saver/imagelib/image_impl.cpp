@@ -20,8 +20,7 @@ void CImageImpl::ReleasePicture() {
     FreeDib(dibHeader);
     dibHeader = nullptr;
     imageBits = nullptr;
-    delete imagePalette;
-    imagePalette = nullptr;
+    imagePalette.reset();
 }
 
 void CImageImpl::AdoptDib(BITMAPINFOHEADER* dib) {
@@ -34,17 +33,14 @@ void CImageImpl::AdoptDib(BITMAPINFOHEADER* dib) {
     imageBits = DibBits(dib);
 }
 
-void CImageImpl::ReplacePalette(CPalette* palette) {
-    if (imagePalette != palette) delete imagePalette;
-    imagePalette = palette;
-}
+void CImageImpl::ReplacePalette(std::unique_ptr<CPalette> palette) { imagePalette = std::move(palette); }
 
 void CImageImpl::MovePictureFrom(CImageImpl& source) {
     if (&source == this) return;
     ReleasePicture();
     dibHeader = source.dibHeader;
     imageBits = source.imageBits;
-    imagePalette = source.imagePalette;
+    imagePalette = std::move(source.imagePalette);
     imageWidth = source.imageWidth;
     imageHeight = source.imageHeight;
     bitsPerPixel = source.bitsPerPixel;
@@ -53,7 +49,6 @@ void CImageImpl::MovePictureFrom(CImageImpl& source) {
     transparentIndex = source.transparentIndex;
     source.dibHeader = nullptr;
     source.imageBits = nullptr;
-    source.imagePalette = nullptr;
     source.imageWidth = source.imageHeight = source.bitsPerPixel = source.rowBytes = 0;
 }
 
@@ -100,7 +95,7 @@ BOOL CImageImpl::SetPixelIndex(int x, int y, int index) {
 
 BOOL CImageImpl::GetPixelRGB(int x, int y, BYTE* red, BYTE* green, BYTE* blue) const {
     if (!IsInside(x, y) || !imageBits) return FALSE;
-    if (imagePalette) return GetPaletteRGB(imagePalette, GetPixelIndex(x, y), red, green, blue);
+    if (imagePalette) return GetPaletteRGB(imagePalette.get(), GetPixelIndex(x, y), red, green, blue);
     if (bitsPerPixel <= 8) {
         // Without a palette the colour table is in RGB form.
         const int index = GetPixelIndex(x, y);
@@ -130,7 +125,7 @@ BOOL CImageImpl::SetPixelRGB(int x, int y, BYTE red, BYTE green, BYTE blue) {
     if (!IsInside(x, y) || !imageBits) return FALSE;
     if (colorType & kPaletteBits) {
         if (!imagePalette) return FALSE;
-        return SetPixelIndex(x, y, NearestPaletteIndex(imagePalette, red, green, blue));
+        return SetPixelIndex(x, y, NearestPaletteIndex(imagePalette.get(), red, green, blue));
     }
     if (bitsPerPixel <= 8) {
         // A picture of indices without a palette: the nearest colour of its RGB table.
@@ -167,8 +162,8 @@ BOOL CImageImpl::Write(const char*) { return FALSE; }
 void CImageImpl::SetPalette(int count, const BYTE* reds, const BYTE* greens, const BYTE* blues) {
     if (!greens) greens = reds;
     if (!blues) blues = greens;
-    CPalette* palette = new (std::nothrow) CPalette;
-    ReplacePalette(palette);
+    ReplacePalette(std::unique_ptr<CPalette>(new (std::nothrow) CPalette));
+    CPalette* palette = imagePalette.get();
     if (!palette) return;
     CreatePaletteFromArrays(palette, count, reds, greens, blues);
     colorType |= kPaletteBits | kColorBits;
@@ -178,8 +173,8 @@ void CImageImpl::SetPalette(int count, const BYTE* reds, const BYTE* greens, con
 BOOL CImageImpl::SetPaletteTriplets(int count, const BYTE* rgb) {
     if (count <= 0 || count > 256 || !rgb) return FALSE;
     if (imagePalette) ShowImageNotice("CImageImpl::imagePalette already exists!");
-    CPalette* palette = new (std::nothrow) CPalette;
-    ReplacePalette(palette);
+    ReplacePalette(std::unique_ptr<CPalette>(new (std::nothrow) CPalette));
+    CPalette* palette = imagePalette.get();
     if (!palette) return FALSE;
     BYTE reds[256], greens[256], blues[256];
     for (int i = 0; i < count; ++i) {
@@ -194,7 +189,7 @@ BOOL CImageImpl::SetPaletteTriplets(int count, const BYTE* rgb) {
 
 BOOL CImageImpl::AttachPalette(CPalette* palette) {
     if (!palette) return FALSE;
-    ReplacePalette(palette);
+    if (palette != imagePalette.get()) ReplacePalette(std::unique_ptr<CPalette>(palette));
     colorType |= kPaletteBits | kColorBits;
     return SyncDibColorTable(dibHeader, static_cast<HPALETTE>(palette->GetSafeHandle()), 1);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
+
 #include "framework/cstring.h"
 #include "framework/gdi.h"
 
@@ -50,14 +52,14 @@ public:
     int rowBytes = 0;
     BITMAPINFOHEADER* dibHeader = nullptr;
     int transparentIndex = -1;
-    CPalette* imagePalette = nullptr;
+    std::unique_ptr<CPalette> imagePalette;
 
 protected:
     // Frees the DIB and the palette; the picture is empty afterwards.
     void ReleasePicture();
     // Takes over a packed DIB made elsewhere (a file reader) and derives the members from it.
     void AdoptDib(BITMAPINFOHEADER* dib);
-    void ReplacePalette(CPalette* palette);
+    void ReplacePalette(std::unique_ptr<CPalette> palette);
 
 private:
     BOOL DrawTransparent(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
@@ -108,5 +110,5 @@ public:
 };
 
 // A new empty implementation for a format code (FORMAT_BMP, FORMAT_JPG, FORMAT_GIF,
-// FORMAT_PNG) remembering `path`; NULL for other codes or without memory.
-CImageImpl* NewImageImpl(int format, const char* path);
+// FORMAT_PNG) remembering `path`; none for other codes or without memory.
+std::unique_ptr<CImageImpl> NewImageImpl(int format, const char* path);

@@ -25,7 +25,7 @@ int PictureColors(const CImageImpl& image, png_color colors[256]) {
     for (int i = 0; i < count; ++i) {
         BYTE r = 0, g = 0, b = 0;
         if (image.imagePalette) {
-            GetPaletteRGB(image.imagePalette, i, &r, &g, &b);
+            GetPaletteRGB(image.imagePalette.get(), i, &r, &g, &b);
         } else if (i < DibColorCount(image.dibHeader)) {
             const RGBQUAD& entry = reinterpret_cast<const RGBQUAD*>(image.dibHeader + 1)[i];
             r = entry.rgbRed;

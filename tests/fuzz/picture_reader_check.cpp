@@ -88,7 +88,7 @@ void WriteInEveryFormat(CImage& image) {
         {FORMAT_BMP, "bmp"}, {FORMAT_PNG, "png"}, {FORMAT_JPG, "jpg"}};
     for (const auto& writer : writers) {
         const std::string path = ScratchPath((std::string("out.") + writer.extension).c_str());
-        std::unique_ptr<CImageImpl> target(NewImageImpl(writer.format, path.c_str()));
+        std::unique_ptr<CImageImpl> target = NewImageImpl(writer.format, path.c_str());
         Require(target != nullptr, "no implementation for a writer");
         target->MovePictureFrom(*image.GetImpl());
         const BOOL written = target->Write(path.c_str());

@@ -130,10 +130,10 @@ TEST(PicturePalette, AttachingPutsTheTableInIndexForm) {
     EXPECT_EQ(image.colorType & 3, 3);
     for (int i = 0; i < 256; ++i) ASSERT_EQ(IndexTable(image)[i], i);
     BYTE r, g, b;
-    ASSERT_TRUE(GetPaletteRGB(image.imagePalette, 2, &r, &g, &b));
+    ASSERT_TRUE(GetPaletteRGB(image.imagePalette.get(), 2, &r, &g, &b));
     EXPECT_EQ(RGB(r, g, b), RGB(3, 7, 11));
-    EXPECT_FALSE(GetPaletteRGB(image.imagePalette, 256, &r, &g, &b));
-    EXPECT_FALSE(GetPaletteRGB(image.imagePalette, -1, &r, &g, &b));
+    EXPECT_FALSE(GetPaletteRGB(image.imagePalette.get(), 256, &r, &g, &b));
+    EXPECT_FALSE(GetPaletteRGB(image.imagePalette.get(), -1, &r, &g, &b));
 
     image.SetPixelIndex(0, 0, 3);
     ASSERT_TRUE(image.GetPixelRGB(0, 0, &r, &g, &b));
@@ -150,7 +150,7 @@ TEST(PicturePalette, OneArrayMakesAGreyPalette) {
     image.SetPalette(8, ramp, nullptr, nullptr);
     for (int i = 0; i < 8; ++i) {
         BYTE r, g, b;
-        ASSERT_TRUE(GetPaletteRGB(image.imagePalette, i, &r, &g, &b));
+        ASSERT_TRUE(GetPaletteRGB(image.imagePalette.get(), i, &r, &g, &b));
         EXPECT_EQ(RGB(r, g, b), RGB(i * 30, i * 30, i * 30));
     }
 }
@@ -162,7 +162,7 @@ TEST(PicturePalette, TripletsAndAttachedPalettes) {
     image.Create(2, 2, 4, -1);
     EXPECT_TRUE(image.SetPaletteTriplets(2, rgb));
     BYTE r, g, b;
-    ASSERT_TRUE(GetPaletteRGB(image.imagePalette, 1, &r, &g, &b));
+    ASSERT_TRUE(GetPaletteRGB(image.imagePalette.get(), 1, &r, &g, &b));
     EXPECT_EQ(RGB(r, g, b), RGB(40, 50, 60));
     EXPECT_FALSE(image.SetPaletteTriplets(257, rgb));
 
@@ -171,7 +171,7 @@ TEST(PicturePalette, TripletsAndAttachedPalettes) {
     ASSERT_TRUE(CreatePaletteFromArrays(palette, 1, rgb, rgb + 1, rgb + 2));
     EXPECT_FALSE(CreatePaletteFromArrays(palette, 1, rgb, rgb, rgb));  // already holds one
     EXPECT_TRUE(image.AttachPalette(palette));
-    EXPECT_EQ(image.imagePalette, palette);
+    EXPECT_EQ(image.imagePalette.get(), palette);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(IndexTable(image)[i], i);
 }
 

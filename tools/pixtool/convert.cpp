@@ -47,8 +47,8 @@ int RunConvert(const std::string& inputPath, const std::string& outputPath) {
         std::fprintf(stderr, "pixtool: cannot open %s\n", inputPath.c_str());
         return 1;
     }
-    std::unique_ptr<CImageImpl> reader(NewImageImpl(inputFormat, inputPath.c_str()));
-    std::unique_ptr<CImageImpl> writer(NewImageImpl(outputFormat, ""));
+    std::unique_ptr<CImageImpl> reader = NewImageImpl(inputFormat, inputPath.c_str());
+    std::unique_ptr<CImageImpl> writer = NewImageImpl(outputFormat, "");
     if (!reader || !writer) {
         std::fprintf(stderr, "pixtool: out of memory\n");
         return 1;

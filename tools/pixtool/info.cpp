@@ -17,7 +17,7 @@ bool DescribeFile(const std::string& path) {
         std::printf("%s: cannot open file\n", path.c_str());
         return false;
     }
-    std::unique_ptr<CImageImpl> image(NewImageImpl(format, path.c_str()));
+    const std::unique_ptr<CImageImpl> image = NewImageImpl(format, path.c_str());
     if (!image) {
         std::printf("%s: out of memory\n", path.c_str());
         return false;
