@@ -1,14 +1,12 @@
-#include "framework/app.h"
+#include "setup/install_steps.h"
+
+#include <windows.h>
+
 #include "setup/resource_ids.h"
-#include "setup/setup_dlg.h"
 #include "setup/setup_messages.h"
 #include "setup/windows_directory.h"
 
-void CSetupDlg::OnUninstall() {
-    if (AfxMessageBox(kMsgConfirmRemove, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
-        AfxMessageBox(kMsgNotRemoved, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
+void RemoveInstallation() {
     // Every removal is tried whatever became of the one before.
     const CString windowsDir = WindowsDirectory();
     ::DeleteFileA(windowsDir + "\\" + kInstalledSaverName);
@@ -20,7 +18,4 @@ void CSetupDlg::OnUninstall() {
     ::RegDeleteTreeA(HKEY_CURRENT_USER, kProductSettingsKey);
     // Only an empty folder goes: files the user put there keep it.
     ::RemoveDirectoryA(pictureDir);
-    ShowStatus(kStatusUninstallDone);
-    AfxMessageBox(kMsgRemoved, MB_OK | MB_ICONEXCLAMATION);
-    PostMessage(WM_CLOSE);
 }
