@@ -1,6 +1,6 @@
 #include "saver/app/password_change.h"
 #include "saver/app/picture_saver_app.h"
-#include "saver/app/run_windows.h"
+#include "saver/app/slideshow_windows.h"
 
 namespace {
 const SaverModeHandlers kSaverModes = {

@@ -1,32 +1,28 @@
 #include "saver/app/password_verifier.h"
 
-#include "framework/win_handles.h"
+#include "saver/slideshow/process_flags.h"
 
-BOOL g_bWin95 = FALSE;
-HMODULE g_hPasswordDll = nullptr;
-VerifyScreenSavePwdFn g_pfnVerifyPassword = nullptr;
-BOOL g_bClosing = FALSE;
-DWORD g_dwLastCheckTick = 0xFFFFFFFF;
-
+namespace {
+// Disables (TRUE) or re-enables the system keys that switch away from the saver.
 void SetScreenSaverRunning(BOOL on) {
     if (!g_bWin95) return;
     BOOL previous = FALSE;
     ::SystemParametersInfoA(SPI_SCREENSAVERRUNNING, on, &previous, 0);
 }
+}  // namespace
 
-void UnloadPasswordVerifier() {
-    if (!g_bWin95 || !g_hPasswordDll) return;
-    ::FreeLibrary(g_hPasswordDll);
-    g_hPasswordDll = nullptr;
-    if (g_pfnVerifyPassword) {
-        g_pfnVerifyPassword = nullptr;
+void PasswordVerifier::Unload() {
+    if (!g_bWin95 || !m_hPasswordDll) return;
+    m_hPasswordDll.reset();
+    if (m_pfnVerifyPassword) {
+        m_pfnVerifyPassword = nullptr;
         SetScreenSaverRunning(FALSE);
     }
 }
 
-void LoadPasswordVerifier() {
+void PasswordVerifier::Load() {
     if (!g_bWin95) return;
-    if (g_hPasswordDll) UnloadPasswordVerifier();
+    Unload();
     HKEY raw = nullptr;
     if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_READ, &raw) != ERROR_SUCCESS) return;
     UniqueRegKey desktop(raw);
@@ -35,10 +31,10 @@ void LoadPasswordVerifier() {
                            reinterpret_cast<BYTE*>(&usePassword), &size) != ERROR_SUCCESS ||
         size != sizeof(usePassword) || usePassword == 0)
         return;
-    g_hPasswordDll = ::LoadLibraryA("PASSWORD.CPL");
-    if (!g_hPasswordDll) return;
-    g_pfnVerifyPassword = reinterpret_cast<VerifyScreenSavePwdFn>(
-        reinterpret_cast<void*>(::GetProcAddress(g_hPasswordDll, "VerifyScreenSavePwd")));
-    if (g_pfnVerifyPassword) SetScreenSaverRunning(TRUE);
-    else UnloadPasswordVerifier();
+    m_hPasswordDll.reset(::LoadLibraryA("PASSWORD.CPL"));
+    if (!m_hPasswordDll) return;
+    m_pfnVerifyPassword = reinterpret_cast<VerifyScreenSavePwdFn>(
+        reinterpret_cast<void*>(::GetProcAddress(m_hPasswordDll.get(), "VerifyScreenSavePwd")));
+    if (m_pfnVerifyPassword) SetScreenSaverRunning(TRUE);
+    else Unload();
 }

@@ -1,17 +1,28 @@
 #pragma once
 #include <windows.h>
+#include "framework/win_handles.h"
 
-// Process-wide state of the full-screen run (one full-screen window per process).
-using VerifyScreenSavePwdFn = BOOL(WINAPI*)(HWND);
-extern BOOL g_bWin95;                          // Windows 95: password handling runs
-extern HMODULE g_hPasswordDll;                 // PASSWORD.CPL while loaded
-extern VerifyScreenSavePwdFn g_pfnVerifyPassword;
-extern BOOL g_bClosing;                        // closing is allowed; the filter passes everything on
-extern DWORD g_dwLastCheckTick;                // end of the last password check; 0xFFFFFFFF = none yet
+// The system's screen-saver password check, Windows 95 only: PASSWORD.CPL, loaded while a
+// password is in use, with the system told that a saver with a password runs (which also
+// locks the keys that switch away). Unloading, or destroying the object, frees the module
+// and lifts the lock again.
+class PasswordVerifier {
+public:
+    PasswordVerifier() = default;
+    ~PasswordVerifier() { Unload(); }
+    PasswordVerifier(const PasswordVerifier&) = delete;
+    PasswordVerifier& operator=(const PasswordVerifier&) = delete;
 
-// Loads the system's screen-saver password module when a password is in use (Windows 95
-// only) and tells the system that a saver with a password runs.
-void LoadPasswordVerifier();
-void UnloadPasswordVerifier();
-// Disables (TRUE) or re-enables the system keys that switch away from the saver.
-void SetScreenSaverRunning(BOOL on);
+    // Loads the module when `ScreenSaveUsePassword` is set; nothing otherwise.
+    void Load();
+    void Unload();
+    BOOL IsLoaded() const { return m_pfnVerifyPassword != nullptr; }
+    // The system dialog's answer: TRUE when the password was given.
+    BOOL Verify(HWND window) const { return m_pfnVerifyPassword(window); }
+
+private:
+    using VerifyScreenSavePwdFn = BOOL(WINAPI*)(HWND);
+
+    UniqueModule m_hPasswordDll;
+    VerifyScreenSavePwdFn m_pfnVerifyPassword = nullptr;
+};

@@ -1,15 +1,17 @@
 #include "saver/app/picture_saver_app.h"
 
-#include "saver/app/platform.h"
 #include "saver/app/run_mode.h"
+#include "saver/app/screen_show_wnd.h"
+#include "saver/app/windows_version.h"
+#include "saver/config/main_dialog.h"
 #include "saver/settings/registry_profile_store.h"
+#include "saver/slideshow/current_file_advance.h"
+#include "saver/slideshow/picture_order.h"
 
 namespace {
 constexpr char kRegistryKey[] = "Tarvel Software";
 constexpr UINT kPersonalMessageString = 59142;
 }
-
-CPictureSaverApp* GetSaverApp() { return static_cast<CPictureSaverApp*>(AfxGetApp()); }
 
 CPictureSaverApp::CPictureSaverApp(const SaverModeHandlers& modes) : m_modes(modes) { m_settings.CurrentFile.Empty(); }
 
@@ -65,3 +67,9 @@ BOOL CPictureSaverApp::SaveSettings() {
 void CPictureSaverApp::WriteCurrentFile() {
     WriteProfileString(kSettingsSection, kCurrentFileValue, m_settings.CurrentFile);
 }
+
+BOOL CPictureSaverApp::AdvanceCurrentFile() { return AdvanceToNextPicture(*this, m_hFindScan); }
+
+BOOL CPictureSaverApp::IsInFileList(const CString& path) const { return ListContains(m_settings.Files, path); }
+
+BOOL CPictureSaverApp::IsPictureName(const CString& name) { return IsPictureFileName(name); }

@@ -1,7 +1,9 @@
 #pragma once
 #include <windows.h>
+#include <memory>
 #include "framework/afxwin.h"
 #include "saver/settings/saver_settings.h"
+#include "saver/slideshow/slideshow_host.h"
 
 class CMainDialog;
 class CPictureSaverApp;
@@ -19,7 +21,8 @@ struct SaverModeHandlers {
 };
 
 // The saver's application object: reads the screen-saver command line and runs one mode.
-class CPictureSaverApp : public CWinApp {
+// It holds the settings record that the slideshow and the configuration pages share.
+class CPictureSaverApp : public CWinApp, public SlideshowHost {
 public:
     explicit CPictureSaverApp(const SaverModeHandlers& modes);
     ~CPictureSaverApp() override;
@@ -30,25 +33,26 @@ public:
 
     // Configuration mode: the sheet, loaded from and saved to the registry.
     void RunConfiguration();
-
-    BOOL LoadSettings();
-    BOOL SaveSettings();
     BOOL CopySettingsToSheet();
     BOOL CopySettingsFromSheet();
-    // Writes `Current File` alone, as the slideshow does at every move.
-    void WriteCurrentFile();
+
+    SaverSettings& Settings() override { return m_settings; }
+    BOOL LoadSettings() override;
+    BOOL SaveSettings() override;
+    void WriteCurrentFile() override;
 
     // Picture sources: move `Current File` on through the list or the folder.
-    BOOL AdvanceCurrentFile();
-    BOOL IsInFileList(const CString& path) const;
+    BOOL AdvanceCurrentFile() override;
+    BOOL IsInFileList(const CString& path) const override;
     static BOOL IsPictureName(const CString& name);
 
-    CMainDialog* m_pConfigSheet = nullptr;
+    // The folder scan of AdvanceCurrentFile, owned by the scan while it runs and closed
+    // again before it returns; a scan left open here is closed before the next one.
     HANDLE m_hFindScan = nullptr;
-    SaverSettings m_settings;
 
 private:
     SaverModeHandlers m_modes;
+    SaverSettings m_settings;
+    // The configuration sheet while configuration mode runs.
+    std::unique_ptr<CMainDialog> m_pConfigSheet;
 };
-
-CPictureSaverApp* GetSaverApp();

@@ -1,27 +1,23 @@
 #include "saver/app/screen_show_wnd.h"
 
-#include "saver/app/input_guard.h"
-#include "saver/app/password_verifier.h"
-#include "saver/app/platform.h"
+#include "saver/app/windows_version.h"
 #include "saver/resources/resource_ids.h"
-#include "saver/slideshow/saver_flags.h"
+#include "saver/slideshow/process_flags.h"
 
 namespace {
 constexpr DWORD kRecheckDelayMs = 200;
-
-MouseReference g_mouse;
 }
 
 BEGIN_MESSAGE_MAP(CScreenShowWnd, CShowWnd)
 END_MESSAGE_MAP()
 
-CScreenShowWnd::CScreenShowWnd() : CShowWnd(TRUE) {}
+CScreenShowWnd::CScreenShowWnd() = default;
 
 CScreenShowWnd::~CScreenShowWnd() = default;
 
 void CScreenShowWnd::CreateFullScreen() {
     g_bWin95 = IsWindows95();
-    if (g_bWin95) LoadPasswordVerifier();
+    if (g_bWin95) m_passwordCheck.Load();
     HCURSOR cursor = ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_TRANSPARENT));
     const char* windowClass =
         AfxRegisterWndClass(CS_DBLCLKS | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW, cursor, nullptr, nullptr);
@@ -29,7 +25,7 @@ void CScreenShowWnd::CreateFullScreen() {
         !CreateEx(WS_EX_TOPMOST, windowClass, kFullScreenTitle, WS_POPUP | WS_VISIBLE, 0, 0,
                   ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr)) {
         // No window: give back what the password check took.
-        UnloadPasswordVerifier();
+        m_passwordCheck.Unload();
     }
 }
 
@@ -46,7 +42,7 @@ LRESULT CScreenShowWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!g_bWin95) return CShowWnd::WindowProc(message, wParam, lParam);
         // The password dialog needs a visible pointer; keep the display count at 1.
         if (::ShowCursor(TRUE) > 1) ::ShowCursor(FALSE);
-        return g_pfnVerifyPassword ? g_pfnVerifyPassword(m_hWnd) : TRUE;
+        return m_passwordCheck.IsLoaded() ? m_passwordCheck.Verify(m_hWnd) : TRUE;
     }
     if (g_bCheckingPassword) return CShowWnd::WindowProc(message, wParam, lParam);
 
@@ -60,7 +56,7 @@ LRESULT CScreenShowWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE: {
         POINT cursor = {};
         ::GetCursorPos(&cursor);
-        if (MouseMoveAsksToClose(g_mouse, cursor)) PostMessage(WM_CLOSE);
+        if (MouseMoveAsksToClose(m_mouse, cursor)) PostMessage(WM_CLOSE);
         break;
     }
     default:
@@ -80,7 +76,7 @@ LRESULT CScreenShowWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CScreenShowWnd::VerifyPassword(HWND window) {
     if (g_bCheckingPassword || g_bClosing) return FALSE;
-    if (!g_pfnVerifyPassword) {
+    if (!m_passwordCheck.IsLoaded()) {
         g_bClosing = TRUE;
         return TRUE;
     }
@@ -100,6 +96,6 @@ BOOL CScreenShowWnd::VerifyPassword(HWND window) {
 }
 
 void CScreenShowWnd::PostNcDestroy() {
-    if (g_bWin95) UnloadPasswordVerifier();
+    if (g_bWin95) m_passwordCheck.Unload();
     CShowWnd::PostNcDestroy();
 }

@@ -1,5 +1,10 @@
 #pragma once
+#include "saver/app/input_guard.h"
+#include "saver/app/password_verifier.h"
 #include "saver/slideshow/show_wnd.h"
+
+// Title of the full-screen window; a second full-screen start that finds it ends at once.
+constexpr char kFullScreenTitle[] = "Pictavo Images";
 
 // Private message the full-screen window sends itself to run the password dialog.
 constexpr UINT WM_CHECK_PASSWORD = WM_APP;
@@ -20,6 +25,11 @@ public:
 
 protected:
     void PostNcDestroy() override;
+
+private:
+    PasswordVerifier m_passwordCheck;
+    // Where the pointer stood at the first move over the window.
+    MouseReference m_mouse;
 
     DECLARE_MESSAGE_MAP()
 };

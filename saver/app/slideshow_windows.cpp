@@ -1,4 +1,4 @@
-#include "saver/app/run_windows.h"
+#include "saver/app/slideshow_windows.h"
 
 #include "saver/app/picture_saver_app.h"
 #include "saver/app/screen_show_wnd.h"
@@ -17,8 +17,8 @@ CWnd* CreateFullScreenWindow(CPictureSaverApp&) {
 CWnd* CreatePreviewWindow(CPictureSaverApp&, HWND parent) {
     RECT rect = {};
     ::GetClientRect(parent, &rect);
-    CShowWnd* window = new CShowWnd(FALSE);
-    if (!window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, parent, 0, nullptr)) {
+    CShowWnd* window = new CShowWnd();
+    if (!window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, parent)) {
         delete window;
         return nullptr;
     }

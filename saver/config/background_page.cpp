@@ -1,7 +1,7 @@
 #include "saver/config/background_page.h"
 
 #include "framework/common_dialogs.h"
-#include "saver/app/picture_saver_app.h"
+#include "saver/settings/settings_record.h"
 #include "saver/config/color_swatch.h"
 #include "saver/resources/config_ids.h"
 
@@ -19,11 +19,11 @@ BOOL CBackgroundPP::OnInitDialog() {
 }
 
 void CBackgroundPP::PaintColorSwatch() {
-    ::PaintColorSwatch(GetDlgItem(IDC_BACK_COLOR_SWATCH), GetSaverApp()->m_settings.BackColor);
+    ::PaintColorSwatch(GetDlgItem(IDC_BACK_COLOR_SWATCH), CurrentSettingsRecord()->Settings().BackColor);
 }
 
 void CBackgroundPP::OnChangeColor() {
-    SaverSettings& settings = GetSaverApp()->m_settings;
+    SaverSettings& settings = CurrentSettingsRecord()->Settings();
     CColorDialog dialog(settings.BackColor, 0, this);
     if (dialog.DoModal() == IDOK) settings.BackColor = dialog.GetColor();
     SetModified(TRUE);

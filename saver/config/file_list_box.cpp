@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/common_dialogs.h"
-#include "saver/app/picture_saver_app.h"
+#include "saver/settings/settings_record.h"
 #include "saver/config/file_list_string.h"
 #include "saver/config/files_page.h"
 
@@ -46,7 +46,7 @@ int CFileListBox::AddFiles() {
     dialog.m_ofn.nMaxFileTitle = kTitleBufferSize;
     dialog.m_ofn.lpstrTitle = kDialogTitle;
     // Until a folder was chosen and applied once, the dialog starts in the Windows directory.
-    const bool savedLastDirEmpty = GetSaverApp()->m_settings.LastDir.IsEmpty();
+    const bool savedLastDirEmpty = CurrentSettingsRecord()->Settings().LastDir.IsEmpty();
     dialog.m_ofn.lpstrInitialDir = savedLastDirEmpty ? windowsDir : page->m_strLastDir.str().c_str();
 
     if (dialog.DoModal() != IDOK) {

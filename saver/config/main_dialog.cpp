@@ -1,7 +1,8 @@
 #include "saver/config/main_dialog.h"
 
-#include "saver/app/picture_saver_app.h"
+#include "saver/config/sheet_settings.h"
 #include "saver/resources/resource_ids.h"
+#include "saver/settings/settings_record.h"
 
 BEGIN_MESSAGE_MAP(CMainDialog, CPropertySheet)
     ON_COMMAND(ID_APPLY_NOW, OnApplyNow)
@@ -23,7 +24,7 @@ void CMainDialog::OnApplyNow() {
     m_pageFiles.SetModified(FALSE);
     m_pageImage.SetModified(FALSE);
     m_pageAbout.SetModified(FALSE);
-    CPictureSaverApp* app = GetSaverApp();
-    app->CopySettingsFromSheet();
-    app->SaveSettings();
+    SettingsRecord* record = CurrentSettingsRecord();
+    CopySheetToRecord(*this, record->Settings());
+    record->SaveSettings();
 }

@@ -1,14 +1,7 @@
-#include "saver/app/picture_saver_app.h"
-#include "saver/config/main_dialog.h"
+#include "saver/config/sheet_settings.h"
 
-// The record and the pages share these values only; the font and the background colour
-// are edited in the record itself, and `Current File` never passes through the sheet.
-BOOL CPictureSaverApp::CopySettingsToSheet() {
-    CMainDialog* sheet = m_pConfigSheet;
-    if (!sheet) return TRUE;
-    const SaverSettings& s = m_settings;
-
-    CFilesPropPage& files = sheet->m_pageFiles;
+void CopyRecordToSheet(const SaverSettings& s, CMainDialog& sheet) {
+    CFilesPropPage& files = sheet.m_pageFiles;
     files.m_nChangeMode = s.Change;
     files.m_dwChangeTime = static_cast<DWORD>(s.ChangeTime);
     files.m_nFileMode = s.FileMode;
@@ -17,7 +10,7 @@ BOOL CPictureSaverApp::CopySettingsToSheet() {
     files.m_strFiles = s.Files;
     files.m_strLastDir = s.LastDir;
 
-    CImagePropDialog& image = sheet->m_pageImage;
+    CImagePropDialog& image = sheet.m_pageImage;
     image.m_nMovement = s.Movement;
     image.m_nFloatSpeed = s.FloatSpeed;
     image.m_nRandomSpeed = s.RandomSpeed;
@@ -25,7 +18,7 @@ BOOL CPictureSaverApp::CopySettingsToSheet() {
     image.m_dwMaxHeight = static_cast<DWORD>(s.MaxHeight);
     image.m_bStretchToMax = s.Stretch;
 
-    CTickerPropPage& ticker = sheet->m_pageTicker;
+    CTickerPropPage& ticker = sheet.m_pageTicker;
     ticker.m_strPersonalMessage = s.PersonalMessage;
     ticker.m_nDateFormat = s.DateFormat;
     ticker.m_nTimeFormat = s.TimeFormat;
@@ -41,19 +34,14 @@ BOOL CPictureSaverApp::CopySettingsToSheet() {
     ticker.m_bShowTicker = s.ShowTicker;
     ticker.m_crFontColor = s.FontColor;
 
-    CTransitions& transitions = sheet->m_pageTransitions;
+    CTransitions& transitions = sheet.m_pageTransitions;
     transitions.m_bEnableTransition = s.EnableTransitionEffect;
     transitions.m_bAutoTransition = s.AutoTransitionEffect;
     transitions.m_nEffect = s.CurrentTransitionEffect;
-    return TRUE;
 }
 
-BOOL CPictureSaverApp::CopySettingsFromSheet() {
-    const CMainDialog* sheet = m_pConfigSheet;
-    if (!sheet) return TRUE;
-    SaverSettings& s = m_settings;
-
-    const CFilesPropPage& files = sheet->m_pageFiles;
+void CopySheetToRecord(const CMainDialog& sheet, SaverSettings& s) {
+    const CFilesPropPage& files = sheet.m_pageFiles;
     s.Change = files.m_nChangeMode;
     s.ChangeTime = static_cast<int>(files.m_dwChangeTime);
     s.FileMode = files.m_nFileMode;
@@ -62,7 +50,7 @@ BOOL CPictureSaverApp::CopySettingsFromSheet() {
     s.Files = files.m_strFiles;
     s.LastDir = files.m_strLastDir;
 
-    const CImagePropDialog& image = sheet->m_pageImage;
+    const CImagePropDialog& image = sheet.m_pageImage;
     s.Movement = image.m_nMovement;
     s.FloatSpeed = image.m_nFloatSpeed;
     s.RandomSpeed = image.m_nRandomSpeed;
@@ -70,7 +58,7 @@ BOOL CPictureSaverApp::CopySettingsFromSheet() {
     s.MaxHeight = static_cast<int>(image.m_dwMaxHeight);
     s.Stretch = image.m_bStretchToMax;
 
-    const CTickerPropPage& ticker = sheet->m_pageTicker;
+    const CTickerPropPage& ticker = sheet.m_pageTicker;
     s.PersonalMessage = ticker.m_strPersonalMessage;
     s.DateFormat = ticker.m_nDateFormat;
     s.TimeFormat = ticker.m_nTimeFormat;
@@ -86,9 +74,8 @@ BOOL CPictureSaverApp::CopySettingsFromSheet() {
     s.ShowTicker = ticker.m_bShowTicker;
     s.FontColor = ticker.m_crFontColor;
 
-    const CTransitions& transitions = sheet->m_pageTransitions;
+    const CTransitions& transitions = sheet.m_pageTransitions;
     s.EnableTransitionEffect = transitions.m_bEnableTransition;
     s.AutoTransitionEffect = transitions.m_bAutoTransition;
     s.CurrentTransitionEffect = transitions.m_nEffect;
-    return TRUE;
 }

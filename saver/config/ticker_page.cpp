@@ -2,7 +2,7 @@
 
 #include "framework/common_dialogs.h"
 #include "framework/ddx_functions.h"
-#include "saver/app/picture_saver_app.h"
+#include "saver/settings/settings_record.h"
 #include "saver/config/color_swatch.h"
 #include "saver/config/page_rules.h"
 #include "saver/resources/config_ids.h"
@@ -51,7 +51,7 @@ void CTickerPropPage::UpdateControls() {
 }
 
 void CTickerPropPage::PaintColorSwatch() {
-    ::PaintColorSwatch(GetDlgItem(IDC_FONT_COLOR_SWATCH), GetSaverApp()->m_settings.FontColor);
+    ::PaintColorSwatch(GetDlgItem(IDC_FONT_COLOR_SWATCH), CurrentSettingsRecord()->Settings().FontColor);
 }
 
 void CTickerPropPage::OnChoiceClicked() {
@@ -61,14 +61,14 @@ void CTickerPropPage::OnChoiceClicked() {
 }
 
 void CTickerPropPage::OnSelectFont() {
-    CFontDialog dialog(&GetSaverApp()->m_settings.TickerFont, CF_EFFECTS | CF_SCREENFONTS, this);
+    CFontDialog dialog(&CurrentSettingsRecord()->Settings().TickerFont, CF_EFFECTS | CF_SCREENFONTS, this);
     dialog.DoModal();
     SetModified(TRUE);
     UpdateData(TRUE);
 }
 
 void CTickerPropPage::OnSelectFontColor() {
-    SaverSettings& settings = GetSaverApp()->m_settings;
+    SaverSettings& settings = CurrentSettingsRecord()->Settings();
     CColorDialog dialog(settings.FontColor, 0, this);
     if (dialog.DoModal() == IDOK) {
         settings.FontColor = dialog.GetColor();

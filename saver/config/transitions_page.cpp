@@ -1,7 +1,7 @@
 #include "saver/config/transitions_page.h"
 
 #include "framework/ddx_functions.h"
-#include "saver/app/picture_saver_app.h"
+#include "saver/settings/settings_record.h"
 #include "saver/config/page_rules.h"
 #include "saver/resources/config_ids.h"
 #include "saver/transitions/effect_names.h"
@@ -25,7 +25,7 @@ BOOL CTransitions::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     for (int code = FIRST_ANIMATED_EFFECT; code <= LAST_ANIMATED_EFFECT; ++code) m_cbEffect.AddString(EffectName(code));
     // A stored code without a name on the list leaves the list without a selection.
-    const char* current = EffectName(GetSaverApp()->m_settings.CurrentTransitionEffect);
+    const char* current = EffectName(CurrentSettingsRecord()->Settings().CurrentTransitionEffect);
     if (*current) m_cbEffect.SelectString(-1, current);
     UpdateControls();
     return TRUE;

@@ -1,7 +1,8 @@
-#include "saver/app/picture_saver_app.h"
+#include "saver/slideshow/current_file_advance.h"
+
 #include "saver/slideshow/folder_scan.h"
 #include "saver/slideshow/picture_order.h"
-#include "saver/slideshow/random.h"
+#include "saver/transitions/random.h"
 
 namespace {
 
@@ -13,16 +14,16 @@ int DrawForFolder() {
 
 }  // namespace
 
-BOOL CPictureSaverApp::AdvanceCurrentFile() {
-    SaverSettings& s = m_settings;
+BOOL AdvanceToNextPicture(SettingsRecord& record, HANDLE& scanSlot) {
+    SaverSettings& s = record.Settings();
     // Any mode but the folder's is the file list, which never fails.
     if (s.FileMode != 1) {
         s.CurrentFile = NextListEntry(s.Files, s.CurrentFile);
-        WriteCurrentFile();
+        record.WriteCurrentFile();
         return TRUE;
     }
     if (s.Directory.IsEmpty()) return FALSE;
-    const std::vector<CString> entries = ReadFolderEntries(s.Directory, m_hFindScan);
+    const std::vector<CString> entries = ReadFolderEntries(s.Directory, scanSlot);
     const FolderOrder order = s.DirChangeMode == 1 ? FolderOrder::Random : FolderOrder::Alphabetical;
     const CString next = NextFolderPicture(entries, NameOfPath(s.CurrentFile), order, CompareNamesForSort, DrawForFolder);
     if (next.IsEmpty()) {
@@ -30,10 +31,6 @@ BOOL CPictureSaverApp::AdvanceCurrentFile() {
         return FALSE;
     }
     s.CurrentFile = s.Directory + "\\" + next;
-    WriteCurrentFile();
+    record.WriteCurrentFile();
     return TRUE;
 }
-
-BOOL CPictureSaverApp::IsInFileList(const CString& path) const { return ListContains(m_settings.Files, path); }
-
-BOOL CPictureSaverApp::IsPictureName(const CString& name) { return IsPictureFileName(name); }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "saver/slideshow/random.h"
+#include "saver/transitions/random.h"
 
 namespace {
 int Truncate(double value) { return static_cast<int>(value); }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "saver/slideshow/random.h"
+#include "saver/transitions/random.h"
 
 CString FirstListEntry(const CString& list) {
     const int bar = list.Find('|');

@@ -1,10 +1,11 @@
-#include "saver/app/picture_saver_app.h"
+#include "saver/slideshow/slideshow_host.h"
 #include "saver/imagelib/image.h"
 #include "saver/slideshow/picture_geometry.h"
 #include "saver/slideshow/picture_order.h"
-#include "saver/slideshow/random.h"
+#include "saver/transitions/random.h"
 #include "saver/slideshow/show_wnd.h"
 #include "saver/slideshow/slideshow_timing.h"
+#include "saver/transitions/effect_choice.h"
 
 namespace {
 // Title of the system's password dialog; the pointer stays visible while it is up.
@@ -30,7 +31,7 @@ BOOL CShowWnd::LoadPicture(const CString& path) {
         return FALSE;
     }
 
-    const SaverSettings& s = m_pApp->m_settings;
+    const SaverSettings& s = m_pApp->Settings();
     m_bStretch = s.Stretch;
     PictureSize drawn = DrawnSize({m_imageWidth, m_imageHeight}, MaximumSize(s.MaxWidth, s.MaxHeight, m_rcDesktop),
                                   m_bStretch);
@@ -53,40 +54,28 @@ BOOL CShowWnd::DrawPicture(CDC* dc, BOOL animate) {
     CPalette* palette = m_pImage->GetPalette();
     if (palette && palette->GetSafeHandle()) {
         if (m_hOldPalette) {
-            ::SelectPalette(m_hMemDC, m_hOldPalette, FALSE);
-            ::RealizePalette(m_hMemDC);
+            ::SelectPalette(m_backBuffer.Dc(), m_hOldPalette, FALSE);
+            ::RealizePalette(m_backBuffer.Dc());
         }
         m_hOldPalette = dc->SelectPalette(*palette, FALSE);
         dc->RealizePalette();
-        ::SelectPalette(m_hMemDC, *palette, FALSE);
-        ::RealizePalette(m_hMemDC);
+        ::SelectPalette(m_backBuffer.Dc(), *palette, FALSE);
+        ::RealizePalette(m_backBuffer.Dc());
     }
-    if (m_hBackBitmap) {
-        if (m_hOldBitmap) ::SelectObject(m_hMemDC, m_hOldBitmap);
-        ::DeleteObject(m_hBackBitmap);
-        m_hBackBitmap = nullptr;
-        m_hOldBitmap = nullptr;
-    }
-    if (m_drawWidth > 0 && m_drawHeight > 0) {
-        m_hBackBitmap = ::CreateCompatibleBitmap(*dc, m_drawWidth, m_drawHeight);
-        if (m_hBackBitmap) m_hOldBitmap = static_cast<HBITMAP>(::SelectObject(m_hMemDC, m_hBackBitmap));
-    }
-    if (m_hBackBitmap) {
-        CDC memory(m_hMemDC);
+    m_backBuffer.Resize(*dc, m_drawWidth, m_drawHeight);
+    if (m_backBuffer.Bitmap()) {
+        CDC memory(m_backBuffer.Dc());
         m_pImage->StretchDraw(&memory, 0, 0, m_drawWidth, m_drawHeight, 0, 0, -1, -1);
         RevealPicture(dc, animate ? m_effect : 0);
     }
-    if (m_effect != 0 && m_pApp->m_settings.AutoTransitionEffect) {
-        ++m_effect;
-        if (m_effect > 7) m_effect = 1;
-    }
+    if (m_pApp->Settings().AutoTransitionEffect) m_effect = NextAutomaticEffect(m_effect);
     RestoreMemoryPalette();
     return TRUE;
 }
 
 BOOL CShowWnd::MoveStep() {
     // Nothing to move before the first drawing has filled the back buffer.
-    if (!m_bPictureShown || !m_hBackBitmap) return FALSE;
+    if (!m_bPictureShown || !m_backBuffer.Bitmap()) return FALSE;
     m_prevX = m_x;
     m_prevY = m_y;
     MovePicture();
@@ -95,7 +84,7 @@ BOOL CShowWnd::MoveStep() {
 }
 
 void CShowWnd::MovePicture() {
-    switch (MovementOf(m_pApp->m_settings.Movement)) {
+    switch (MovementOf(m_pApp->Settings().Movement)) {
     case MOVEMENT_FLOAT: {
         const FloatState next = FloatStep({{m_x, m_y}, m_dx, m_dy}, m_floatStep, {m_drawWidth, m_drawHeight}, m_rcClient);
         m_x = next.position.x;
@@ -123,23 +112,23 @@ void CShowWnd::RandomPosition() {
 void CShowWnd::RedrawMoved() {
     CClientDC dc(m_hWnd);
     SelectPictureIntoMemory();
-    dc.BitBlt(m_x, m_y, m_drawWidth, m_drawHeight, m_hMemDC, 0, 0, SRCCOPY);
+    dc.BitBlt(m_x, m_y, m_drawWidth, m_drawHeight, m_backBuffer.Dc(), 0, 0, SRCCOPY);
     const UncoveredStrips strips = StripsUncovered({m_prevX, m_prevY}, {m_x, m_y}, {m_drawWidth, m_drawHeight});
-    dc.FillRect(&strips.first, m_hBackBrush);
-    dc.FillRect(&strips.second, m_hBackBrush);
+    dc.FillRect(&strips.first, m_backBrush);
+    dc.FillRect(&strips.second, m_backBrush);
     RestoreMemoryPalette();
 }
 
 void CShowWnd::SelectPictureIntoMemory() {
     CPalette* palette = m_pImage ? m_pImage->GetPalette() : nullptr;
     if (!palette || !palette->GetSafeHandle()) return;
-    m_hOldPalette = ::SelectPalette(m_hMemDC, *palette, FALSE);
-    ::RealizePalette(m_hMemDC);
+    m_hOldPalette = ::SelectPalette(m_backBuffer.Dc(), *palette, FALSE);
+    ::RealizePalette(m_backBuffer.Dc());
 }
 
 void CShowWnd::RestoreMemoryPalette() {
     if (!m_hOldPalette) return;
-    ::SelectPalette(m_hMemDC, m_hOldPalette, FALSE);
-    ::RealizePalette(m_hMemDC);
+    ::SelectPalette(m_backBuffer.Dc(), m_hOldPalette, FALSE);
+    ::RealizePalette(m_backBuffer.Dc());
     m_hOldPalette = nullptr;
 }

@@ -1,10 +1,10 @@
 #include "saver/slideshow/show_wnd.h"
 
-#include "saver/app/picture_saver_app.h"
+#include "saver/slideshow/slideshow_host.h"
 #include "saver/imagelib/image.h"
 #include "saver/resources/resource_ids.h"
-#include "saver/slideshow/random.h"
-#include "saver/slideshow/saver_flags.h"
+#include "saver/transitions/random.h"
+#include "saver/slideshow/process_flags.h"
 #include "saver/slideshow/slideshow_timing.h"
 
 namespace {
@@ -25,27 +25,19 @@ BEGIN_MESSAGE_MAP(CShowWnd, CWnd)
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
-CShowWnd::CShowWnd(BOOL) {}
+CShowWnd::CShowWnd() = default;
 
 CShowWnd::~CShowWnd() { ReleaseDrawingResources(); }
 
 void CShowWnd::ReleaseDrawingResources() {
     m_tickerFont.DeleteObject();
-    if (m_hMemDC) {
-        if (m_hOldPalette) ::SelectPalette(m_hMemDC, m_hOldPalette, FALSE);
-        if (m_hOldBitmap) ::SelectObject(m_hMemDC, m_hOldBitmap);
-        ::DeleteDC(m_hMemDC);
-    }
-    if (m_hBackBitmap) ::DeleteObject(m_hBackBitmap);
-    if (m_hBackBrush) ::DeleteObject(m_hBackBrush);
-    m_hMemDC = nullptr;
-    m_hBackBitmap = nullptr;
-    m_hOldBitmap = nullptr;
+    if (m_hOldPalette) ::SelectPalette(m_backBuffer.Dc(), m_hOldPalette, FALSE);
     m_hOldPalette = nullptr;
-    m_hBackBrush = nullptr;
+    m_backBuffer.Release();
+    m_backBrush.DeleteObject();
 }
 
-BOOL CShowWnd::CreateShowWindow(DWORD extendedStyle, DWORD style, const RECT& rect, HWND parent, UINT, void*) {
+BOOL CShowWnd::CreateShowWindow(DWORD extendedStyle, DWORD style, const RECT& rect, HWND parent) {
     static const char* const className = AfxRegisterWndClass(
         CS_HREDRAW | CS_VREDRAW, ::LoadCursorA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_TRANSPARENT)));
     if (!className) return FALSE;
@@ -55,10 +47,10 @@ BOOL CShowWnd::CreateShowWindow(DWORD extendedStyle, DWORD style, const RECT& re
 
 int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     if (CWnd::OnCreate(createStruct) == -1) return -1;
-    m_pApp = GetSaverApp();
+    m_pApp = CurrentSlideshowHost();
     if (!m_pApp) return -1;
     m_pApp->LoadSettings();
-    const SaverSettings& s = m_pApp->m_settings;
+    const SaverSettings& s = m_pApp->Settings();
 
     m_crBack = s.BackColor;
     m_bShowTicker = s.ShowTicker;
@@ -73,8 +65,8 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
 
     ChooseFirstPicture();
 
-    m_hMemDC = ::CreateCompatibleDC(nullptr);
-    m_hBackBrush = ::CreateSolidBrush(m_crBack);
+    m_backBuffer.Create();
+    m_backBrush.CreateSolidBrush(m_crBack);
     ::GetWindowRect(::GetDesktopWindow(), &m_rcDesktop);
     if (m_bShowTicker) {
         TickerInit();
@@ -110,7 +102,7 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
 }
 
 void CShowWnd::ChooseFirstPicture() {
-    SaverSettings& s = m_pApp->m_settings;
+    SaverSettings& s = m_pApp->Settings();
     if (s.CurrentFile.IsEmpty()) m_pApp->AdvanceCurrentFile();
     if (s.Change != 0) m_pApp->AdvanceCurrentFile();
     else if (s.FileMode == 0 && !m_pApp->IsInFileList(s.CurrentFile)) m_pApp->AdvanceCurrentFile();
@@ -120,7 +112,7 @@ void CShowWnd::OnTimer(UINT_PTR id) {
     if (id == TIMER_TICKER && m_bShowTicker) TickerStep(FALSE);
     // Transition pauses dispatch messages: a tick inside an effect only moves the ticker.
     if (m_bInTransition) return;
-    const SaverSettings& s = m_pApp->m_settings;
+    const SaverSettings& s = m_pApp->Settings();
     if (id == TIMER_MOVE && MovementOf(s.Movement) != MOVEMENT_CENTERED) MoveStep();
     if (id == TIMER_CHANGE && s.Change == 1 && !m_bPreview && !g_bCheckingPassword) NextPicture();
     if (id == TIMER_NEXT) NextPicture();
@@ -149,14 +141,14 @@ BOOL CShowWnd::OnEraseBkgnd(CDC* dc) {
 }
 
 void CShowWnd::ShowStatusText() {
-    const CString& currentFile = m_pApp->m_settings.CurrentFile;
+    const CString& currentFile = m_pApp->Settings().CurrentFile;
     if (currentFile.IsEmpty()) ShowMessageText(MESSAGE_NO_IMAGE);
     else if (m_loadState == MESSAGE_LOAD_FAILED) ShowMessageText(MESSAGE_LOAD_FAILED, currentFile);
 }
 
 void CShowWnd::OnPaint() {
     CPaintDC paint(m_hWnd);
-    CBrush brush(m_pApp->m_settings.BackColor);
+    CBrush brush(m_pApp->Settings().BackColor);
     paint.FillRect(&m_rcClient, brush);
     // A paint follows the first erase of a child window and would wipe its status text.
     ShowStatusText();
@@ -165,7 +157,7 @@ void CShowWnd::OnPaint() {
 }
 
 BOOL CShowWnd::NextPicture() {
-    SaverSettings& s = m_pApp->m_settings;
+    SaverSettings& s = m_pApp->Settings();
     m_bAbort = FALSE;
     const CString previousFile = s.CurrentFile;
     m_pApp->AdvanceCurrentFile();
@@ -228,8 +220,7 @@ void CShowWnd::OnSize(UINT type, int cx, int cy) { CWnd::OnSize(type, cx, cy); }
 void CShowWnd::OnDestroy() {
     if (m_moveTimer) KillTimer(TIMER_MOVE);
     if (m_changeTimer) KillTimer(TIMER_CHANGE);
-    if (m_hBackBrush) ::DeleteObject(m_hBackBrush);
-    m_hBackBrush = nullptr;
+    m_backBrush.DeleteObject();
     CWnd::OnDestroy();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include <memory>
 #include "framework/afxwin.h"
+#include "saver/slideshow/back_buffer.h"
 
 class CImage;
-class CPictureSaverApp;
+class SlideshowHost;
 
 // Timers of the slideshow window.
 constexpr UINT_PTR TIMER_MOVE = 1;    // moves the picture
@@ -21,15 +22,14 @@ constexpr int MESSAGE_LOAD_FAILED = 2;
 // background brush, the ticker font, its timers and the transition and ticker state.
 class CShowWnd : public CWnd {
 public:
-    explicit CShowWnd(BOOL unused);
+    CShowWnd();
     ~CShowWnd() override;
 
     BOOL DestroyWindow() override;
 
     // Registers the window class once per process and creates the window; FALSE when the
     // window could not be created (the object then still belongs to the caller).
-    virtual BOOL CreateShowWindow(DWORD extendedStyle, DWORD style, const RECT& rect, HWND parent, UINT id,
-                                  void* context);
+    virtual BOOL CreateShowWindow(DWORD extendedStyle, DWORD style, const RECT& rect, HWND parent);
 
     // Moves to the next picture; FALSE when the source gave the same file again.
     BOOL NextPicture();
@@ -77,7 +77,8 @@ private:
     void ShowStatusText();
     // The erase mode that clears the whole picture area, above the ticker band if shown.
     int WholeAreaEraseBand() const;
-    // Releases the ticker font, the back buffer, its device context and the brush.
+    // Releases the ticker font, the back buffer, its device context and the brush, once
+    // the window is going: nothing draws after that.
     void ReleaseDrawingResources();
     // Selects the picture's palette into the memory device context, realized.
     void SelectPictureIntoMemory();
@@ -91,12 +92,11 @@ public:
     BOOL m_bStretch = FALSE;
     BOOL m_bPictureShown = FALSE;
     BOOL m_bInTransition = FALSE;
-    HBRUSH m_hBackBrush = nullptr;  // owned
+    CBrush m_backBrush;
     COLORREF m_crBack = 0;
     CFont m_tickerFont;
-    HDC m_hMemDC = nullptr;          // owned
-    HBITMAP m_hBackBitmap = nullptr;  // owned
-    HBITMAP m_hOldBitmap = nullptr;
+    BackBuffer m_backBuffer;
+    // The palette that the picture's palette displaced in the back buffer's device context.
     HPALETTE m_hOldPalette = nullptr;
     int m_drawWidth = 0;
     int m_drawHeight = 0;
@@ -114,7 +114,6 @@ public:
 
     CString m_tickerText;
     CString m_prevTickerText;
-    CDC* m_pTickerDC = nullptr;  // borrowed for one ticker step
     int m_tickerTextHeight = 0;
     int m_tickerCharWidth = 0;
     int m_tickerTextWidth = 0;
@@ -131,7 +130,7 @@ public:
     int m_changeInterval = 0;  // milliseconds; 0 = no change timer
     int m_loadState = 0;       // MESSAGE_LOAD_FAILED after a failed load
     BOOL m_bPreview = FALSE;
-    CPictureSaverApp* m_pApp = nullptr;
+    SlideshowHost* m_pApp = nullptr;
     int m_floatStep = 1;
     int m_dx = 1;
     int m_dy = 1;

@@ -2,7 +2,7 @@
 // drawing it, still or scrolling.
 #include "saver/slideshow/show_wnd.h"
 
-#include "saver/app/picture_saver_app.h"
+#include "saver/slideshow/slideshow_host.h"
 #include "saver/ticker/ticker_line.h"
 #include "saver/ticker/ticker_scroll.h"
 
@@ -19,7 +19,7 @@ int CShowWnd::TickerInit() {
         }
     }
     if (m_pApp)
-        m_crTickerBack = m_pApp->m_settings.BackColor;
+        m_crTickerBack = m_pApp->Settings().BackColor;
     m_rcTickerBand = TickerBandRect(m_rcDesktop, m_tickerTextHeight);
     m_tickerX = m_rcTickerBand.right - m_rcTickerBand.left;
     return 1;
@@ -29,7 +29,7 @@ int CShowWnd::ComposeTickerText() {
     m_prevTickerText = m_tickerText;
     m_prevTickerTextWidth = m_tickerTextWidth;
     if (m_pApp)
-        m_tickerText = ComposeTickerLine(m_pApp->m_settings, CTime::GetCurrentTime(), m_startTime, m_bTickerStill);
+        m_tickerText = ComposeTickerLine(m_pApp->Settings(), CTime::GetCurrentTime(), m_startTime, m_bTickerStill);
     else
         m_tickerText.Empty();
     m_tickerTextWidth = EstimateTickerTextWidth(m_tickerText.GetLength(), m_tickerCharWidth);
@@ -44,10 +44,9 @@ void CShowWnd::TickerStep(BOOL forced) {
     CClientDC dc(m_hWnd);
     if (!dc.GetSafeHdc())
         return;
-    m_pTickerDC = &dc;
     ScopedSelectObject font(dc, m_tickerFont.GetSafeHandle());
     dc.SetBkColor(m_crTickerBack);
-    dc.SetTextColor(m_pApp ? m_pApp->m_settings.FontColor : m_crFont);
+    dc.SetTextColor(m_pApp ? m_pApp->Settings().FontColor : m_crFont);
 
     ComposeTickerText();
 
@@ -63,11 +62,10 @@ void CShowWnd::TickerStep(BOOL forced) {
         dc.SetTextAlign(TA_CENTER);
         dc.TextOut(bandWidth / 2, top, m_tickerText, m_tickerText.GetLength());
     }
-    m_pTickerDC = nullptr;
 }
 
 void CShowWnd::TickerClearBand() {
     CClientDC dc(m_hWnd);
-    if (dc.GetSafeHdc() && m_hBackBrush)
-        dc.FillRect(&m_rcTickerBand, m_hBackBrush);
+    if (dc.GetSafeHdc() && m_backBrush.GetSafeHandle())
+        dc.FillRect(&m_rcTickerBand, m_backBrush);
 }

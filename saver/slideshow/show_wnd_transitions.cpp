@@ -1,7 +1,7 @@
 // The slideshow window's transition operations: they run an effect's steps on the window.
 #include "saver/slideshow/show_wnd.h"
 
-#include "saver/slideshow/random.h"
+#include "saver/transitions/random.h"
 #include "saver/transitions/dc_transition_canvas.h"
 #include "saver/transitions/effect_choice.h"
 #include "saver/transitions/effect_steps.h"
@@ -16,8 +16,8 @@ void CShowWnd::RevealPicture(CDC* dc, int effect) {
     if (m_bAbort || dc == nullptr || dc->GetSafeHdc() == nullptr)
         return;
     const TransitionPhase phase(m_bInTransition);
-    const DcTransitionCanvas::Picture picture = {m_hMemDC, m_x, m_y, m_drawWidth, m_drawHeight};
-    DcTransitionCanvas canvas(dc->GetSafeHdc(), picture, m_hBackBrush, [this] { TransitionDelay(TRANSITION_PAUSE_MS); },
+    const DcTransitionCanvas::Picture picture = {m_backBuffer.Dc(), m_x, m_y, m_drawWidth, m_drawHeight};
+    DcTransitionCanvas canvas(dc->GetSafeHdc(), picture, m_backBrush, [this] { TransitionDelay(TRANSITION_PAUSE_MS); },
                               m_bAbort);
     PlanReveal(effect, m_drawWidth, m_drawHeight, canvas);
 }
@@ -33,7 +33,7 @@ int CShowWnd::ErasePicture(int effect, int band) {
         return 1;
     const TransitionPhase phase(m_bInTransition);
     const DcTransitionCanvas::Picture noPicture = {nullptr, 0, 0, 0, 0};
-    DcTransitionCanvas canvas(dc.GetSafeHdc(), noPicture, m_hBackBrush, [this] { TransitionDelay(TRANSITION_PAUSE_MS); },
+    DcTransitionCanvas canvas(dc.GetSafeHdc(), noPicture, m_backBrush, [this] { TransitionDelay(TRANSITION_PAUSE_MS); },
                               m_bAbort);
     PlanErase(effect, area, canvas);
     return 1;

@@ -1,4 +1,4 @@
-#include "saver/slideshow/random.h"
+#include "saver/transitions/random.h"
 
 #include <ctime>
 

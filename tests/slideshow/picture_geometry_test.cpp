@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "saver/slideshow/picture_geometry.h"
-#include "saver/slideshow/random.h"
+#include "saver/transitions/random.h"
 
 namespace {
 

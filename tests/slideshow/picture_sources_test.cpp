@@ -25,7 +25,7 @@ protected:
     std::string Advance() {
         EXPECT_TRUE(app.AdvanceCurrentFile());
         EXPECT_EQ(app.m_hFindScan, nullptr);
-        return app.m_settings.CurrentFile.str();
+        return app.Settings().CurrentFile.str();
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(PictureSources, FileListWithoutSeparators) {
     WriteSaverString("Files", "C:\\only.pix");
     Load().CurrentFile = "C:\\only.pix";
     EXPECT_EQ(Advance(), "C:\\only.pix");
-    app.m_settings.CurrentFile = "C:\\else.pix";
+    app.Settings().CurrentFile = "C:\\else.pix";
     EXPECT_EQ(Advance(), "C:\\only.pix");
 }
 
@@ -119,9 +119,9 @@ TEST_F(PictureSources, FolderRandomPicksAPictureOfTheFolder) {
 TEST_F(PictureSources, FolderWithoutPicturesEmptiesInMemoryOnly) {
     const std::string dir = FolderWith("sources_none", {"a.txt"}, 0);
     WriteSaverString("Current File", "C:\\kept.pix");
-    app.m_settings.CurrentFile = "C:\\kept.pix";
+    app.Settings().CurrentFile = "C:\\kept.pix";
     EXPECT_FALSE(app.AdvanceCurrentFile());
-    EXPECT_EQ(app.m_settings.CurrentFile, "");
+    EXPECT_EQ(app.Settings().CurrentFile, "");
     EXPECT_EQ(RegistryCurrentFile(), "C:\\kept.pix");
     EXPECT_EQ(app.m_hFindScan, nullptr);
 }

@@ -17,7 +17,7 @@ SaverAppTest::~SaverAppTest() { DeleteSaverKey(); }
 
 SaverSettings& SaverAppTest::Load() {
     app.LoadSettings();
-    return app.m_settings;
+    return app.Settings();
 }
 
 std::string SaverAppTest::RegistryCurrentFile() {

@@ -55,8 +55,8 @@ CShowWnd* ShowWindowTest::CreatePreview() {
     EXPECT_NE(m_parent, nullptr);
     RECT rect = {};
     ::GetClientRect(m_parent, &rect);
-    m_window = new CShowWnd(FALSE);
-    if (!m_window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, m_parent, 0, nullptr)) {
+    m_window = new CShowWnd();
+    if (!m_window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, m_parent)) {
         ADD_FAILURE() << "preview window not created";
         delete m_window;
         m_window = nullptr;
@@ -67,8 +67,8 @@ CShowWnd* ShowWindowTest::CreatePreview() {
 
 CShowWnd* ShowWindowTest::CreateScreenSized() {
     const RECT rect = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    m_window = new CShowWnd(FALSE);
-    if (!m_window->CreateShowWindow(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr)) {
+    m_window = new CShowWnd();
+    if (!m_window->CreateShowWindow(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, rect, nullptr)) {
         ADD_FAILURE() << "screen-sized window not created";
         delete m_window;
         m_window = nullptr;

@@ -55,7 +55,7 @@ const OddSettings kOddSettings[] = {
      [](const CShowWnd& w) { EXPECT_TRUE(w.m_bPictureShown); }},
     {"DirectoryMissing", "a Directory that does not exist shows that no image was selected",
      [] { Dword("FileMode", 1); WriteSaverString("Directory", "C:\\no\\such\\folder"); Dword("Change", 1); },
-     [](const CShowWnd& w) { EXPECT_FALSE(w.m_bPictureShown); EXPECT_TRUE(w.m_pApp->m_settings.CurrentFile.IsEmpty()); }},
+     [](const CShowWnd& w) { EXPECT_FALSE(w.m_bPictureShown); EXPECT_TRUE(w.m_pApp->Settings().CurrentFile.IsEmpty()); }},
     {"DirectoryOf10000Entries", "a Directory of 10000 empty entries shows the load failure",
      [] {
          Dword("FileMode", 1);
@@ -91,7 +91,7 @@ TEST_P(OddSettingsTest, WindowKeepsRunning) {
     Run(1500);
     ASSERT_TRUE(::IsWindow(window->m_hWnd)) << GetParam().what;
     GetParam().check(*window);
-    EXPECT_TRUE(window->m_bPictureShown || window->m_loadState == 2 || app.m_settings.CurrentFile.IsEmpty());
+    EXPECT_TRUE(window->m_bPictureShown || window->m_loadState == 2 || app.Settings().CurrentFile.IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, OddSettingsTest, ::testing::ValuesIn(kOddSettings),

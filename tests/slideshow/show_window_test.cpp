@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "saver/slideshow/saver_flags.h"
+#include "saver/slideshow/process_flags.h"
 #include "saver/slideshow/show_wnd.h"
 #include "tests/slideshow/show_window_fixture.h"
 #include "tests/support/wine_paths.h"
@@ -177,7 +177,7 @@ TEST_F(ShowWindow, FailedChangeLeavesThePreviousPictureUnderTheText) {
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->NextPicture());
-    EXPECT_EQ(app.m_settings.CurrentFile, missing.c_str());
+    EXPECT_EQ(app.Settings().CurrentFile, missing.c_str());
     EXPECT_EQ(window->m_loadState, 2);
     Run(100);
     const PixelCapture pixels = Capture(window);
@@ -216,7 +216,7 @@ TEST_F(ShowWindow, CurrentFileFollowsEachTimedChange) {
         const DWORD start = ::GetTickCount();
         while (RegistryCurrentFile() != Picture(next) && ::GetTickCount() - start < 4000) Run(50);
         EXPECT_EQ(RegistryCurrentFile(), Picture(next));
-        EXPECT_EQ(app.m_settings.CurrentFile, Picture(next).c_str());
+        EXPECT_EQ(app.Settings().CurrentFile, Picture(next).c_str());
     }
     Run(100);
     ExpectOnlyPicture(window, kBlue);
@@ -244,7 +244,7 @@ TEST_F(ShowWindow, PicturesThatDoNotChangeByTime) {
         EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
         Run(2200);
         EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
-        EXPECT_EQ(app.m_settings.CurrentFile, Picture("blue.pix").c_str());
+        EXPECT_EQ(app.Settings().CurrentFile, Picture("blue.pix").c_str());
         ExpectOnlyPicture(window, kBlue);
         CloseWindows();
     }
@@ -254,7 +254,7 @@ TEST_F(ShowWindow, NeverChangeKeepsThePictureOfTheList) {
     ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("blue.pix"));
     CShowWnd* window = CreatePreview();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(app.m_settings.CurrentFile, Picture("blue.pix").c_str());
+    EXPECT_EQ(app.Settings().CurrentFile, Picture("blue.pix").c_str());
 }
 
 TEST_F(ShowWindow, NextTimerChangesAtOnceAndASinglePictureStays) {
@@ -267,7 +267,7 @@ TEST_F(ShowWindow, NextTimerChangesAtOnceAndASinglePictureStays) {
     ExpectOnlyPicture(window, kBlue);
 
     WriteSaverString("Files", Picture("blue.pix") + "|");
-    app.m_settings.Files = (Picture("blue.pix") + "|").c_str();
+    app.Settings().Files = (Picture("blue.pix") + "|").c_str();
     EXPECT_FALSE(window->NextPicture());
     ExpectOnlyPicture(window, kBlue);
 }
@@ -344,7 +344,7 @@ TEST_F(ShowWindow, DestructionReleasesTheDrawingObjects) {
         CShowWnd* window = preview ? CreatePreview() : CreateScreenSized();
         ASSERT_NE(window, nullptr);
         window->NextPicture();
-        const HGDIOBJ objects[] = {window->m_hMemDC, window->m_hBackBitmap, window->m_hBackBrush,
+        const HGDIOBJ objects[] = {window->m_backBuffer.Dc(), window->m_backBuffer.Bitmap(), window->m_backBrush.GetSafeHandle(),
                                    window->m_tickerFont.GetSafeHandle()};
         for (HGDIOBJ object : objects) ASSERT_NE(::GetObjectType(object), 0u);
         CloseWindows();
@@ -445,9 +445,9 @@ TEST_F(ShowWindow, MoveStepWithoutAPictureDoesNothing) {
 }
 
 TEST_F(ShowWindow, CreationFailsWithoutAValidParent) {
-    CShowWnd* window = new CShowWnd(FALSE);
+    CShowWnd* window = new CShowWnd();
     const RECT rect = {0, 0, 152, 112};
-    EXPECT_FALSE(window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, reinterpret_cast<HWND>(0x7FFF0), 0, nullptr));
+    EXPECT_FALSE(window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, reinterpret_cast<HWND>(0x7FFF0)));
     EXPECT_EQ(window->m_hWnd, nullptr);
     delete window;
 }

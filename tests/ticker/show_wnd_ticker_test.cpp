@@ -106,8 +106,8 @@ TEST_F(ShowWndTickerTest, TextColourIsReadAtEveryStep) {
     CShowWnd* show = Open(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     const COLORREF cyan = RGB(0, 255, 255);
-    app.m_settings.FontColor = cyan;
-    app.m_settings.BackColor = RGB(128, 0, 0);
+    app.Settings().FontColor = cyan;
+    app.Settings().BackColor = RGB(128, 0, 0);
     show->TickerStep(TRUE);
     const PixelCapture band(window, show->m_rcTickerBand);
     EXPECT_GT(band.Count(cyan), 0);
@@ -122,7 +122,7 @@ TEST_F(ShowWndTickerTest, ChangeOfWidthClearsTheBand) {
     ASSERT_TRUE(show);
     const RECT band = show->m_rcTickerBand;
     const int bandPixels = (band.right - band.left) * (band.bottom - band.top);
-    SaverSettings& s = app.m_settings;
+    SaverSettings& s = app.Settings();
     s.ShowDate = s.ShowTime = s.ShowFileName = 0;
     s.ShowPersonalMessage = 1;
     s.PersonalMessage = "abc";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "saver/slideshow/random.h"
+#include "saver/transitions/random.h"
 
 namespace {
 

@@ -12,8 +12,8 @@ void ShowWindowTest::TearDown() {
 }
 
 CShowWnd* ShowWindowTest::Open(const RECT& rect) {
-    CShowWnd* show = new CShowWnd(FALSE);
-    if (!show->CreateShowWindow(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr)) {
+    CShowWnd* show = new CShowWnd();
+    if (!show->CreateShowWindow(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, rect, nullptr)) {
         delete show;
         return nullptr;
     }

@@ -1,0 +1,5 @@
+# Plain logic, also built natively under the sanitizers by tests/host.
+set(folder_logic cstring.cpp ctime.cpp gdi.cpp)
+# The window, dialog and application classes.
+set(folder_windows app.cpp common_dialogs.cpp controls.cpp ddx.cpp ddx_functions.cpp dialog.cpp dialog_init.cpp
+    propsheet.cpp wnd.cpp)
