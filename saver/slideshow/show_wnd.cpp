@@ -1,11 +1,12 @@
 #include "saver/slideshow/show_wnd.h"
 
-#include "saver/slideshow/slideshow_host.h"
 #include "saver/imagelib/image.h"
 #include "saver/resources/resource_ids.h"
-#include "saver/transitions/random.h"
 #include "saver/slideshow/process_flags.h"
+#include "saver/slideshow/slideshow_host.h"
 #include "saver/slideshow/slideshow_timing.h"
+#include "saver/transitions/effect_choice.h"
+#include "saver/transitions/random.h"
 
 namespace {
 constexpr char kNoImageText[] = "No Image was selected.  Run SETUP to select an image.";
@@ -30,7 +31,7 @@ CShowWnd::CShowWnd() = default;
 CShowWnd::~CShowWnd() { ReleaseDrawingResources(); }
 
 void CShowWnd::ReleaseDrawingResources() {
-    m_tickerFont.DeleteObject();
+    m_ticker.m_tickerFont.DeleteObject();
     if (m_hOldPalette) ::SelectPalette(m_backBuffer.Dc(), m_hOldPalette, FALSE);
     m_hOldPalette = nullptr;
     m_backBuffer.Release();
@@ -54,9 +55,9 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
 
     m_crBack = s.BackColor;
     m_bShowTicker = s.ShowTicker;
-    m_crFont = s.FontColor;
-    m_bTickerStill = s.UseMovement;
-    m_tickerFont.CreateFontIndirect(&s.TickerFont);
+    m_ticker.m_crFont = s.FontColor;
+    m_ticker.m_bTickerStill = s.UseMovement;
+    m_ticker.m_tickerFont.CreateFontIndirect(&s.TickerFont);
 
     SeedRandomFromClock();
     if (!s.EnableTransitionEffect) m_effect = 0;
@@ -70,8 +71,8 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     ::GetWindowRect(::GetDesktopWindow(), &m_rcDesktop);
     if (m_bShowTicker) {
         TickerInit();
-        m_tickerX = (m_rcTickerBand.right - m_rcTickerBand.left) / 3;
-        m_rcDesktop.bottom -= Height(m_rcTickerBand);
+        m_ticker.m_tickerX = (m_ticker.m_rcTickerBand.right - m_ticker.m_rcTickerBand.left) / 3;
+        m_rcDesktop.bottom -= Height(m_ticker.m_rcTickerBand);
     }
 
     const int desktopHeight = Height(m_rcDesktop);
@@ -81,7 +82,7 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     m_prevX = 0;
     m_prevY = 0;
     m_bPreview = desktopHeight > Height(m_rcClient);
-    if (!m_bPreview && m_bShowTicker) m_rcClient.bottom -= Height(m_rcTickerBand);
+    if (!m_bPreview && m_bShowTicker) m_rcClient.bottom -= Height(m_ticker.m_rcTickerBand);
     g_bPreview = m_bPreview;
 
     m_changeInterval = ChangeInterval(s.Change, s.ChangeTime);
@@ -111,7 +112,7 @@ void CShowWnd::ChooseFirstPicture() {
 void CShowWnd::OnTimer(UINT_PTR id) {
     if (id == TIMER_TICKER && m_bShowTicker) TickerStep(FALSE);
     // Transition pauses dispatch messages: a tick inside an effect only moves the ticker.
-    if (m_bInTransition) return;
+    if (m_transitions.m_bInTransition) return;
     const SaverSettings& s = m_pApp->Settings();
     if (id == TIMER_MOVE && MovementOf(s.Movement) != MOVEMENT_CENTERED) MoveStep();
     if (id == TIMER_CHANGE && s.Change == 1 && !m_bPreview && !g_bCheckingPassword) NextPicture();
@@ -126,7 +127,7 @@ BOOL CShowWnd::OnEraseBkgnd(CDC* dc) {
     if (m_bFirstErase) {
         if (m_bShowTicker) {
             TickerClearBand();
-            ErasePicture(m_effect, Height(m_rcTickerBand));
+            ErasePicture(m_effect, Height(m_ticker.m_rcTickerBand));
             TickerStep(TRUE);
         } else {
             ErasePicture(m_effect, 1);
@@ -158,7 +159,7 @@ void CShowWnd::OnPaint() {
 
 BOOL CShowWnd::NextPicture() {
     SaverSettings& s = m_pApp->Settings();
-    m_bAbort = FALSE;
+    m_transitions.m_bAbort = FALSE;
     const CString previousFile = s.CurrentFile;
     m_pApp->AdvanceCurrentFile();
     if (m_bShowTicker) {
@@ -191,7 +192,7 @@ BOOL CShowWnd::NextPicture() {
 }
 
 int CShowWnd::WholeAreaEraseBand() const {
-    const int band = Height(m_rcTickerBand);
+    const int band = Height(m_ticker.m_rcTickerBand);
     return m_bShowTicker && !m_bPreview && band > 1 ? band : 1;
 }
 
@@ -238,3 +239,38 @@ void CShowWnd::PostNcDestroy() {
     m_pImage.reset();
     if (m_bAutoDelete) delete this;
 }
+
+int CShowWnd::TickerInit() {
+    const COLORREF back = m_pApp ? m_pApp->Settings().BackColor : m_ticker.m_crTickerBack;
+    return m_ticker.Init(m_hWnd, back, m_rcDesktop);
+}
+
+void CShowWnd::TickerStep(BOOL forced) {
+    m_ticker.Step(m_hWnd, m_pApp ? &m_pApp->Settings() : nullptr, m_startTime, m_backBrush, forced);
+}
+
+void CShowWnd::TickerClearBand() { m_ticker.ClearBand(m_hWnd, m_backBrush); }
+
+int CShowWnd::ComposeTickerText() {
+    return m_ticker.Compose(m_hWnd, m_pApp ? &m_pApp->Settings() : nullptr, m_startTime, m_backBrush);
+}
+
+void CShowWnd::RevealPicture(CDC* dc, int effect) {
+    if (m_bPreview) effect = 0;
+    if (dc == nullptr) return;
+    const DcTransitionCanvas::Picture picture = {m_backBuffer.Dc(), m_x, m_y, m_drawWidth, m_drawHeight};
+    m_transitions.Reveal(dc->GetSafeHdc(), picture, m_backBrush, effect);
+}
+
+int CShowWnd::ErasePicture(int effect, int band) {
+    if (m_bPreview) effect = 0;
+    RECT client = {};
+    GetClientRect(&client);
+    const EraseArea area = ChooseEraseArea(band, EraseArea{m_prevX, m_prevY, m_prevWidth, m_prevHeight}, client);
+    m_transitions.Erase(m_hWnd, area, m_backBrush, effect);
+    return 1;
+}
+
+void CShowWnd::TransitionDelay(int milliseconds) { m_transitions.Pause(milliseconds); }
+
+int CShowWnd::ChooseRandomEffect() { return EffectFromRandom(NextRandom()); }

@@ -2,6 +2,8 @@
 #include <memory>
 #include "framework/afxwin.h"
 #include "saver/slideshow/back_buffer.h"
+#include "saver/ticker/ticker_band.h"
+#include "saver/transitions/transition_runner.h"
 
 class CImage;
 class SlideshowHost;
@@ -53,7 +55,7 @@ public:
     void TransitionDelay(int milliseconds);
     int ChooseRandomEffect();
 
-    // Ticker band.
+    // Ticker band, drawn by m_ticker.
     int TickerInit();
     void TickerStep(BOOL forced);
     void TickerClearBand();
@@ -86,15 +88,12 @@ private:
 
 public:
     BOOL m_bAutoDelete = TRUE;
-    BOOL m_bAbort = FALSE;
     BOOL m_bFirstErase = TRUE;
     std::unique_ptr<CImage> m_pImage;
     BOOL m_bStretch = FALSE;
     BOOL m_bPictureShown = FALSE;
-    BOOL m_bInTransition = FALSE;
     CBrush m_backBrush;
     COLORREF m_crBack = 0;
-    CFont m_tickerFont;
     BackBuffer m_backBuffer;
     // The palette that the picture's palette displaced in the back buffer's device context.
     HPALETTE m_hOldPalette = nullptr;
@@ -111,18 +110,8 @@ public:
     int m_effect = 0;
     BOOL m_bShowTicker = TRUE;
     CTime m_startTime;
-
-    CString m_tickerText;
-    CString m_prevTickerText;
-    int m_tickerTextHeight = 0;
-    int m_tickerCharWidth = 0;
-    int m_tickerTextWidth = 0;
-    int m_prevTickerTextWidth = 0;
-    COLORREF m_crFont = 0;
-    COLORREF m_crTickerBack = 0;
-    int m_tickerX = 0;
-    RECT m_rcTickerBand = {};
-    BOOL m_bTickerStill = FALSE;
+    TickerBand m_ticker;
+    TransitionRunner m_transitions;
 
     UINT_PTR m_moveTimer = 0;
     UINT_PTR m_changeTimer = 0;

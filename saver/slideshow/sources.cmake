@@ -2,4 +2,4 @@
 set(folder_logic folder_scan.cpp picture_geometry.cpp picture_order.cpp slideshow_timing.cpp)
 # The slideshow window and what it needs of the program.
 set(folder_windows back_buffer.cpp current_file_advance.cpp process_flags.cpp show_picture.cpp show_wnd.cpp
-    show_wnd_ticker.cpp show_wnd_transitions.cpp slideshow_host.cpp)
+    slideshow_host.cpp)

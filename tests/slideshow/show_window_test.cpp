@@ -281,8 +281,8 @@ TEST_F(ShowWindow, TickerBandIsKeptOutOfThePictureArea) {
     ShowList(Picture("quad.pix") + "|", Picture("quad.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->m_rcTickerBand.bottom - window->m_rcTickerBand.top, 20);
-    EXPECT_EQ(window->m_rcTickerBand.bottom, 768);
+    ASSERT_EQ(window->m_ticker.m_rcTickerBand.bottom - window->m_ticker.m_rcTickerBand.top, 20);
+    EXPECT_EQ(window->m_ticker.m_rcTickerBand.bottom, 768);
     EXPECT_EQ(window->m_rcClient.bottom, 748);
     EXPECT_EQ(window->m_rcDesktop.bottom, 748);
     EXPECT_EQ(window->m_drawHeight, 748);
@@ -345,7 +345,7 @@ TEST_F(ShowWindow, DestructionReleasesTheDrawingObjects) {
         ASSERT_NE(window, nullptr);
         window->NextPicture();
         const HGDIOBJ objects[] = {window->m_backBuffer.Dc(), window->m_backBuffer.Bitmap(), window->m_backBrush.GetSafeHandle(),
-                                   window->m_tickerFont.GetSafeHandle()};
+                                   window->m_ticker.m_tickerFont.GetSafeHandle()};
         for (HGDIOBJ object : objects) ASSERT_NE(::GetObjectType(object), 0u);
         CloseWindows();
         for (HGDIOBJ object : objects) EXPECT_EQ(::GetObjectType(object), 0u);
@@ -368,10 +368,10 @@ TEST_F(ShowWindow, ChangeTicksAreIgnoredInATransitionOrUnderThePasswordDialog) {
                  {"password dialog", FALSE, TRUE, "quad.pix"},
                  {"neither", FALSE, FALSE, "blue.pix"}};
     for (const auto& c : cases) {
-        window->m_bInTransition = c.inTransition;
+        window->m_transitions.m_bInTransition = c.inTransition;
         g_bCheckingPassword = c.checkingPassword;
         window->SendMessage(WM_TIMER, TIMER_CHANGE);
-        window->m_bInTransition = FALSE;
+        window->m_transitions.m_bInTransition = FALSE;
         g_bCheckingPassword = FALSE;
         EXPECT_EQ(RegistryCurrentFile(), Picture(c.expected)) << c.what;
     }

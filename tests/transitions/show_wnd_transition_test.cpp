@@ -57,7 +57,7 @@ TEST_F(ShowWndTransitionTest, FirstDisplayRevealsThePictureOnTheBackground) {
     const PixelCapture screen(window, RECT{0, 0, 1024, 768});
     EXPECT_EQ(screen.At(3, 3), kBackColour);
     EXPECT_EQ(screen.At(1020, 764), kBackColour);
-    EXPECT_FALSE(show->m_bInTransition);
+    EXPECT_FALSE(show->m_transitions.m_bInTransition);
 }
 
 // A close request met in a pause of "Wipe Down" ends the reveal after the current row; the
@@ -68,14 +68,14 @@ TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses
     const RECT shown = PictureRect(*show);
     Paint(shown, kMarker);
 
-    show->m_bAbort = FALSE;
+    show->m_transitions.m_bAbort = FALSE;
     ::PostMessageA(window, WM_CLOSE, 0, 0);
     {
         CClientDC dc(window);
         show->RevealPicture(&dc, 1);
     }
-    EXPECT_TRUE(show->m_bAbort);
-    EXPECT_FALSE(show->m_bInTransition);
+    EXPECT_TRUE(show->m_transitions.m_bAbort);
+    EXPECT_FALSE(show->m_transitions.m_bInTransition);
     const PixelCapture revealed(window, shown);
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(revealed.At(7, row), shownColour) << row;
@@ -108,14 +108,14 @@ TEST_F(ShowWndTransitionTest, EraseDuringACloseRequestStillFillsItsArea) {
     ASSERT_TRUE(show);
     const RECT area = {100, 80, 400, 300};
     Paint(area, kMarker);
-    show->m_bAbort = FALSE;
+    show->m_transitions.m_bAbort = FALSE;
     show->m_prevX = area.left;
     show->m_prevY = area.top;
     show->m_prevWidth = area.right - area.left;
     show->m_prevHeight = area.bottom - area.top;
     ::PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(show->ErasePicture(7, 0), 1);
-    EXPECT_TRUE(show->m_bAbort);
+    EXPECT_TRUE(show->m_transitions.m_bAbort);
     EXPECT_EQ(PixelCapture(window, area).Count(kBackColour), 300 * 220);
     PumpMessagesFor(100);
     EXPECT_FALSE(::IsWindow(window));
@@ -149,7 +149,7 @@ TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
         CClientDC dc(window);
         show->RevealPicture(&dc, 5);
     }
-    EXPECT_FALSE(show->m_bAbort);
+    EXPECT_FALSE(show->m_transitions.m_bAbort);
     EXPECT_TRUE(IsPictureGreen(shownColour)) << std::hex << shownColour;
     EXPECT_EQ(PixelCapture(window, shown).Count(shownColour), pixels);
 
@@ -158,7 +158,7 @@ TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
     show->m_prevWidth = show->m_drawWidth;
     show->m_prevHeight = show->m_drawHeight;
     show->ErasePicture(6, 0);
-    EXPECT_FALSE(show->m_bAbort);
+    EXPECT_FALSE(show->m_transitions.m_bAbort);
     EXPECT_EQ(PixelCapture(window, shown).Count(kBackColour), pixels);
 
     MSG msg;

@@ -1,14 +1,11 @@
-// The slideshow window's ticker band: its placement, the composed line and one step of
-// drawing it, still or scrolling.
-#include "saver/slideshow/show_wnd.h"
+#include "saver/ticker/ticker_band.h"
 
-#include "saver/slideshow/slideshow_host.h"
 #include "saver/ticker/ticker_line.h"
 #include "saver/ticker/ticker_scroll.h"
 
-int CShowWnd::TickerInit() {
+int TickerBand::Init(HWND window, COLORREF back, const RECT& desktop) {
     {
-        CClientDC dc(m_hWnd);
+        CClientDC dc(window);
         if (dc.GetSafeHdc()) {
             ScopedSelectObject font(dc, m_tickerFont.GetSafeHandle());
             TEXTMETRICA metrics = {};
@@ -18,37 +15,37 @@ int CShowWnd::TickerInit() {
             }
         }
     }
-    if (m_pApp)
-        m_crTickerBack = m_pApp->Settings().BackColor;
-    m_rcTickerBand = TickerBandRect(m_rcDesktop, m_tickerTextHeight);
+    m_crTickerBack = back;
+    m_rcTickerBand = TickerBandRect(desktop, m_tickerTextHeight);
     m_tickerX = m_rcTickerBand.right - m_rcTickerBand.left;
     return 1;
 }
 
-int CShowWnd::ComposeTickerText() {
+int TickerBand::Compose(HWND window, const SaverSettings* settings, const CTime& start, HBRUSH background) {
     m_prevTickerText = m_tickerText;
     m_prevTickerTextWidth = m_tickerTextWidth;
-    if (m_pApp)
-        m_tickerText = ComposeTickerLine(m_pApp->Settings(), CTime::GetCurrentTime(), m_startTime, m_bTickerStill);
+    if (settings)
+        m_tickerText = ComposeTickerLine(*settings, CTime::GetCurrentTime(), start, m_bTickerStill);
     else
         m_tickerText.Empty();
     m_tickerTextWidth = EstimateTickerTextWidth(m_tickerText.GetLength(), m_tickerCharWidth);
     // A line of another length leaves pieces of the old one; the step draws the new line
     // on a clean band.
     if (m_tickerTextWidth != m_prevTickerTextWidth)
-        TickerClearBand();
+        ClearBand(window, background);
     return 1;
 }
 
-void CShowWnd::TickerStep(BOOL forced) {
-    CClientDC dc(m_hWnd);
+void TickerBand::Step(HWND window, const SaverSettings* settings, const CTime& start, HBRUSH background,
+                      BOOL forced) {
+    CClientDC dc(window);
     if (!dc.GetSafeHdc())
         return;
     ScopedSelectObject font(dc, m_tickerFont.GetSafeHandle());
     dc.SetBkColor(m_crTickerBack);
-    dc.SetTextColor(m_pApp ? m_pApp->Settings().FontColor : m_crFont);
+    dc.SetTextColor(settings ? settings->FontColor : m_crFont);
 
-    ComposeTickerText();
+    Compose(window, settings, start, background);
 
     const int top = m_rcTickerBand.top;
     const int bandWidth = m_rcTickerBand.right;
@@ -64,8 +61,8 @@ void CShowWnd::TickerStep(BOOL forced) {
     }
 }
 
-void CShowWnd::TickerClearBand() {
-    CClientDC dc(m_hWnd);
-    if (dc.GetSafeHdc() && m_backBrush.GetSafeHandle())
-        dc.FillRect(&m_rcTickerBand, m_backBrush);
+void TickerBand::ClearBand(HWND window, HBRUSH background) const {
+    CClientDC dc(window);
+    if (dc.GetSafeHdc() && background)
+        dc.FillRect(&m_rcTickerBand, background);
 }
