@@ -10,7 +10,7 @@
 namespace {
 constexpr char kTempFileName[] = "temphtm.htm";
 constexpr char kNoBrowser[] = "Unable to lauch your Internet Browser.";
-constexpr UINT kWindowsDirSize = 512;
+constexpr UINT kDirSize = 512;
 }
 
 BEGIN_MESSAGE_MAP(CAboutBox, CPropertyPage)
@@ -26,10 +26,15 @@ void CAboutBox::OnVisitWebPage() {
 }
 
 BOOL CAboutBox::LaunchBrowser(const char* address) {
-    char windowsDir[kWindowsDirSize] = {};
-    const UINT length = ::GetWindowsDirectoryA(windowsDir, kWindowsDirSize);
-    if (length == 0 || length >= kWindowsDirSize) return FALSE;
-    const CString tempPath = CString(windowsDir) + "\\" + kTempFileName;
+    char windowsDir[kDirSize] = {};
+    const UINT length = ::GetWindowsDirectoryA(windowsDir, kDirSize);
+    if (length == 0 || length >= kDirSize) return FALSE;
+    // The lookup file goes to the user's temporary folder: a normal process cannot write
+    // into the Windows directory on current systems.
+    char tempDir[kDirSize] = {};
+    const DWORD tempLength = ::GetTempPathA(kDirSize, tempDir);
+    if (tempLength == 0 || tempLength >= kDirSize) return FALSE;
+    const CString tempPath = CString(tempDir) + kTempFileName;
 
     // The shell finds the browser by the file's extension; the file only has to exist.
     FILE* file = std::fopen(tempPath, "at");
@@ -39,7 +44,7 @@ BOOL CAboutBox::LaunchBrowser(const char* address) {
     std::fclose(file);
 
     char browser[MAX_PATH] = {};
-    const INT_PTR found = reinterpret_cast<INT_PTR>(::FindExecutableA(tempPath, windowsDir, browser));
+    const INT_PTR found = reinterpret_cast<INT_PTR>(::FindExecutableA(tempPath, tempDir, browser));
     if (found <= 32) {
         ::DeleteFileA(tempPath);
         return FALSE;

@@ -35,8 +35,10 @@ PictureSize DrawnSize(PictureSize image, PictureSize maximum, BOOL stretch) {
 
 PictureSize PreviewSize(PictureSize drawn, int clientHeight, int desktopHeight) {
     if (desktopHeight <= 0) return drawn;
-    const double ratio = static_cast<double>(clientHeight) / desktopHeight;
-    return {Truncate(drawn.width * ratio), Truncate(drawn.height * ratio)};
+    // Multiply before dividing: a precomputed ratio loses the last pixel for some sizes
+    // (618 x 112 / 721 is exactly 96, 618 x (112 / 721) just under it).
+    const double client = clientHeight;
+    return {Truncate(drawn.width * client / desktopHeight), Truncate(drawn.height * client / desktopHeight)};
 }
 
 PicturePoint CentredPosition(const RECT& client, PictureSize drawn) {

@@ -14,10 +14,18 @@ namespace {
 constexpr char kProgId[] = "PixTestBrowser.htm";
 constexpr char kAddress[] = "http://www.tarvel.com/pictavo";
 
-std::string TempPagePath() {
+constexpr char kPageName[] = "temphtm.htm";
+
+std::string WindowsDirPagePath() {
     char windowsDir[MAX_PATH] = {};
     ::GetWindowsDirectoryA(windowsDir, MAX_PATH);
-    return std::string(windowsDir) + "\\temphtm.htm";
+    return std::string(windowsDir) + "\\" + kPageName;
+}
+
+std::string TempPagePath() {
+    char tempDir[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, tempDir);
+    return std::string(tempDir) + kPageName;
 }
 
 bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -46,9 +54,33 @@ protected:
     AboutPageTest() {
         DeleteClassKeys();
         ::DeleteFileA(TempPagePath().c_str());
-        ::DeleteFileA((RecorderDir() + "\\command_line.txt").c_str());
+        ::RemoveDirectoryA(WindowsDirPagePath().c_str());
+        ::DeleteFileA(RecordPath().c_str());
     }
     ~AboutPageTest() override { DeleteClassKeys(); }
+
+    static std::string RecordPath() { return RecorderDir() + "\\command_line.txt"; }
+
+    // Registers the recorder as the ".htm" program, clicks the button and returns the
+    // command line the recorder received.
+    std::string VisitWithRecorderAsBrowser() {
+        SetDefaultValue(".htm", kProgId);
+        SetDefaultValue("PixTestBrowser.htm\\shell\\open\\command",
+                        "\"" + RecorderDir() + "\\record_command_line.exe\" \"%1\"");
+        RunSheet([](SheetDriver& user) {
+            user.SelectPage(ABOUT_PAGE);
+            user.PostClick(IDC_VISIT_WEB_PAGE);
+            for (int i = 0; i < 250 && !Exists(RecordPath()); ++i) ::Sleep(20);
+            HWND message = user.WaitForDialog(300);
+            EXPECT_EQ(message, nullptr) << "no message when a browser was found";
+            if (message) user.Answer(message, IDOK);
+            EXPECT_FALSE(Exists(TempPagePath())) << "the lookup file is gone once the browser was started";
+        });
+        std::ifstream file(RecordPath(), std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
 };
 
 TEST_F(AboutPageTest, WithoutABrowserItSaysSoAndLeavesNoFile) {
@@ -59,6 +91,7 @@ TEST_F(AboutPageTest, WithoutABrowserItSaysSoAndLeavesNoFile) {
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(SheetDriver::DialogText(message), "Unable to lauch your Internet Browser.");
         EXPECT_FALSE(Exists(TempPagePath()));
+        EXPECT_FALSE(Exists(WindowsDirPagePath()));
         user.Answer(message, IDOK);
         EXPECT_FALSE(user.ApplyEnabled()) << "the About page has nothing to apply";
     });
@@ -66,22 +99,18 @@ TEST_F(AboutPageTest, WithoutABrowserItSaysSoAndLeavesNoFile) {
 }
 
 TEST_F(AboutPageTest, TheAssociatedProgramGetsTheAddress) {
-    SetDefaultValue(".htm", kProgId);
-    SetDefaultValue("PixTestBrowser.htm\\shell\\open\\command",
-                    "\"" + RecorderDir() + "\\record_command_line.exe\" \"%1\"");
-    const std::string record = RecorderDir() + "\\command_line.txt";
-    RunSheet([&record](SheetDriver& user) {
-        user.SelectPage(ABOUT_PAGE);
-        user.Click(IDC_VISIT_WEB_PAGE);
-        EXPECT_FALSE(Exists(TempPagePath())) << "the lookup file is gone once the browser was started";
-        EXPECT_EQ(user.WaitForDialog(300), nullptr) << "no message when a browser was found";
-        for (int i = 0; i < 250 && !Exists(record); ++i) ::Sleep(20);
-    });
-    std::ifstream file(record, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_EQ(text.str(), kAddress);
+    EXPECT_EQ(VisitWithRecorderAsBrowser(), kAddress);
     EXPECT_FALSE(Exists(TempPagePath()));
+    EXPECT_FALSE(Exists(WindowsDirPagePath()));
+}
+
+// Current systems do not let a normal process write into the Windows directory. A folder
+// standing where the lookup file would go there has the same effect under any account.
+TEST_F(AboutPageTest, TheBrowserIsFoundWhenTheWindowsDirectoryCannotBeWritten) {
+    ASSERT_TRUE(::CreateDirectoryA(WindowsDirPagePath().c_str(), nullptr));
+    const std::string received = VisitWithRecorderAsBrowser();
+    ::RemoveDirectoryA(WindowsDirPagePath().c_str());
+    EXPECT_EQ(received, kAddress);
 }
 
 }  // namespace

@@ -24,6 +24,35 @@ std::string ManifestOf(const std::string& program) {
     return text;
 }
 
+// The fixed file and product versions of a program's version resource, as "a.b.c.d".
+std::string VersionsOf(const std::string& program) {
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeA(program.c_str(), &ignored);
+    if (size == 0) return "";
+    std::string block(size, '\0');
+    if (!::GetFileVersionInfoA(program.c_str(), 0, size, block.data())) return "";
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!::VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length) || !fixed) return "";
+    auto text = [](DWORD high, DWORD low) {
+        return std::to_string(HIWORD(high)) + "." + std::to_string(LOWORD(high)) + "." + std::to_string(HIWORD(low)) +
+               "." + std::to_string(LOWORD(low));
+    };
+    return text(fixed->dwFileVersionMS, fixed->dwFileVersionLS) + " " +
+           text(fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+}
+
+// Whether dialog template `id` of `module` holds `text` (templates store UTF-16 text).
+bool DialogHolds(HMODULE module, int id, const std::string& text) {
+    HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(5));
+    if (!found) return false;
+    const char* data = static_cast<const char*>(::LockResource(::LoadResource(module, found)));
+    if (!data) return false;
+    std::string wide;
+    for (char ch : text) wide += std::string{ch, '\0'};
+    return std::string(data, ::SizeofResource(module, found)).find(wide) != std::string::npos;
+}
+
 std::string ThisProgram() {
     char path[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -64,6 +93,19 @@ TEST(SetupManifest, SetupAsksForAdministratorRightsAndDeclaresItsWindowsVersions
     EXPECT_TRUE(Declares(manifest, "level=\"requireAdministrator\""));
     EXPECT_TRUE(Declares(manifest, kWindows7));
     EXPECT_TRUE(Declares(manifest, kWindows10));
+}
+
+TEST(ProgramVersions, BothProgramsAndTheAboutPageSayTwoPointFifty) {
+    const std::string programs[] = {BinaryPath("saver/Images.scr"), BinaryPath("setup/Setup.exe")};
+    for (const std::string& program : programs) {
+        SCOPED_TRACE(program);
+        EXPECT_EQ(VersionsOf(program), "2.5.0.0 2.5.0.0");
+        const std::string manifest = ManifestOf(program);
+        const size_t identity = manifest.find("<assemblyIdentity");
+        ASSERT_NE(identity, std::string::npos);
+        EXPECT_EQ(manifest.find("version=\"2.5.0.0\"", identity), manifest.find("version=", identity));
+    }
+    EXPECT_TRUE(DialogHolds(::GetModuleHandleA(nullptr), 100, "Velorin Screen Saver  Version 2.50"));
 }
 
 }  // namespace

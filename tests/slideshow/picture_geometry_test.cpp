@@ -58,6 +58,13 @@ TEST(PictureGeometry, PreviewScalesByTheHeightRatioAndCentres) {
     EXPECT_EQ(corner.y, 56 - 43);
 }
 
+TEST(PictureGeometry, PreviewMultipliesBeforeItDivides) {
+    // 618 x 112 / 721 is exactly 96; the ratio 112 / 721 taken first gives 95.999...
+    const PictureSize mini = PreviewSize({824, 618}, 112, 721);
+    EXPECT_EQ(mini.height, 96);
+    EXPECT_EQ(mini.width, 128);
+}
+
 TEST(PictureGeometry, PreviewOfAnEmptyDesktopLeavesTheSize) {
     const PictureSize mini = PreviewSize({300, 200}, 112, 0);
     EXPECT_EQ(mini.width, 300);

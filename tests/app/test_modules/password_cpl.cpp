@@ -1,6 +1,7 @@
 // Stand-in for the system's screen-saver password module, used only by tests: answers as
 // the test says (value "Answer"), optionally keeps "the dialog" up for "DialogMs"
-// milliseconds while pumping messages, and records each call.
+// milliseconds while pumping messages, shows the arrow pointer as the real dialog does, and
+// records each call.
 #include <windows.h>
 
 #include "tests/app/test_modules/test_record.h"
@@ -27,6 +28,12 @@ extern "C" __declspec(dllexport) BOOL WINAPI VerifyScreenSavePwd(HWND window) {
     ::SystemParametersInfoA(SPI_GETSCREENSAVERRUNNING, 0, &running, 0);
     WriteTestDword("RunningDuringCheck", running ? 1 : 0);
     RecordCurrentFile("FileAtStart");
+    CURSORINFO pointer = {};
+    pointer.cbSize = sizeof(pointer);
+    ::GetCursorInfo(&pointer);
+    WriteTestDword("PointerShownDuringCheck", (pointer.flags & CURSOR_SHOWING) ? 1 : 0);
+    // The system's dialog puts the arrow under the user's pointer.
+    ::SetCursor(::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
     const DWORD dialogMs = ReadTestDword("DialogMs", 0);
     const DWORD start = ::GetTickCount();
     while (::GetTickCount() - start < dialogMs) {
