@@ -21,7 +21,8 @@ constexpr int MESSAGE_LOAD_FAILED = 2;
 
 // The slideshow window: a preview child of the Display control panel, or the base of the
 // full-screen window. It owns the current picture, the back buffer it is drawn from, the
-// background brush, the ticker font, its timers and the transition and ticker state.
+// background brush, its timers, the ticker band and the transition runner; it reaches the
+// settings through the program's SlideshowHost.
 class CShowWnd : public CWnd {
 public:
     CShowWnd();
