@@ -16,39 +16,19 @@ bool PointerHidden() {
     return info.hCursor == nullptr || (info.flags & CURSOR_SHOWING) == 0;
 }
 
-class FullScreenCursorTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        DeleteSaverKey();
-        ResetTestModules();
-        WriteSaverString("Files", "C:\\nowhere\\one.pix|C:\\nowhere\\two.pix|C:\\nowhere\\three.pix|");
-        WriteSaverDword("EnableTransitionEffect", 0);
-    }
-    void TearDown() override {
-        SetScreenSaveUsePassword(false, 0);
-        DeleteSaverKey();
-        ResetTestModules();
-    }
+std::string CurrentFile() {
+    std::string file;
+    ReadSaverString("Current File", &file);
+    return file;
+}
 
-    void Start(SaverRunner& runner) {
-        SendMouseMoveTo(400, 300);
-        ASSERT_TRUE(runner.Start("/s"));
-        ASSERT_NE(runner.WaitForFullScreenWindow(10000), nullptr);
-        PumpMessagesFor(700);
-    }
-
-    static std::string CurrentFile() {
-        std::string file;
-        ReadSaverString("Current File", &file);
-        return file;
-    }
-};
+using FullScreenCursorTest = SaverRunTest;
 
 TEST_F(FullScreenCursorTest, ThePointerStaysHiddenAtStartAfterF9AndAfterATimedChange) {
     WriteSaverDword("Change", 1);
     WriteSaverDword("ChangeTime", 1);
     SaverRunner runner("fullscreen-cursor", {});
-    Start(runner);
+    ASSERT_NE(StartSaver(runner), nullptr);
     EXPECT_TRUE(PointerHidden()) << "at start";
 
     std::string before = CurrentFile();
@@ -71,7 +51,7 @@ TEST_F(FullScreenCursorTest, ThePointerIsHiddenAgainAfterACancelledPasswordCheck
     SetScreenSaveUsePassword(true, 1);
     SetTestModuleDword("Answer", 0);
     SaverRunner runner("fullscreen-cursor-win95", {true, true, false});
-    Start(runner);
+    ASSERT_NE(StartSaver(runner), nullptr);
     EXPECT_TRUE(PointerHidden()) << "at start";
 
     SendKey(VK_SPACE);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/app/test_modules/test_record.h"
+#include "tests/support/registry_fixture.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
@@ -120,4 +121,25 @@ void SetScreenSaveUsePassword(bool present, DWORD value) {
     if (present) ::RegSetValueExA(key, "ScreenSaveUsePassword", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
     else ::RegDeleteValueA(key, "ScreenSaveUsePassword");
     ::RegCloseKey(key);
+}
+
+void SaverRunTest::SetUp() {
+    DeleteSaverKey();
+    ResetTestModules();
+    WriteSaverString("Files", "C:\\nowhere\\one.pix|C:\\nowhere\\two.pix|C:\\nowhere\\three.pix|");
+    WriteSaverDword("EnableTransitionEffect", 0);
+}
+
+void SaverRunTest::TearDown() {
+    SetScreenSaveUsePassword(false, 0);
+    DeleteSaverKey();
+    ResetTestModules();
+}
+
+HWND SaverRunTest::StartSaver(SaverRunner& runner) {
+    SendMouseMoveTo(300, 300);
+    EXPECT_TRUE(runner.Start("/s"));
+    HWND window = runner.WaitForFullScreenWindow(10000);
+    PumpMessagesFor(700);
+    return window;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <windows.h>
+
 #include <string>
 
 #include "tests/support/process.h"
@@ -41,3 +43,13 @@ void SetTestModuleDword(const char* name, DWORD value);
 // Whether the system is told a password-protected saver runs.
 bool SystemSaysSaverRunning();
 void SetScreenSaveUsePassword(bool present, DWORD value);
+
+// A full-screen run over three pictures that need not load, without transitions; the
+// stand-in modules' records and the system password setting are reset around each test.
+class SaverRunTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Starts the saver with "/s" and lets its window settle; nullptr when none appeared.
+    HWND StartSaver(SaverRunner& runner);
+};

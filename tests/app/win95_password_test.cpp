@@ -6,28 +6,7 @@
 namespace {
 
 // The full-screen saver as it runs on Windows 95, beside a stand-in password module.
-class Windows95PasswordTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        DeleteSaverKey();
-        ResetTestModules();
-        WriteSaverString("Files", "C:\\nowhere\\one.pix|C:\\nowhere\\two.pix|C:\\nowhere\\three.pix|");
-        WriteSaverDword("EnableTransitionEffect", 0);
-    }
-    void TearDown() override {
-        SetScreenSaveUsePassword(false, 0);
-        DeleteSaverKey();
-        ResetTestModules();
-    }
-
-    HWND StartSaver(SaverRunner& runner) {
-        SendMouseMoveTo(300, 300);
-        EXPECT_TRUE(runner.Start("/s"));
-        HWND window = runner.WaitForFullScreenWindow(10000);
-        PumpMessagesFor(700);
-        return window;
-    }
-};
+using Windows95PasswordTest = SaverRunTest;
 
 TEST_F(Windows95PasswordTest, WithoutAPasswordInputClosesAtOnce) {
     for (int present = 0; present < 2; ++present) {
