@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-const char kSettingsSection[] = "Pictavo Images Screen Saver";
 const char kCurrentFileValue[] = "Current File";
 
 namespace {

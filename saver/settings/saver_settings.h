@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include "framework/cstring.h"
+#include "framework/product_identity.h"
 
 // Every persisted option of the saver, named by its registry value.
 struct SaverSettings {
@@ -41,8 +42,7 @@ struct SaverSettings {
     int LeaveTails = 0;
 };
 
-// Registry section (under the application's profile key) that holds every value.
-extern const char kSettingsSection[];
+// The value that records the picture shown last.
 extern const char kCurrentFileValue[];
 
 // Where settings are read from and written to; the application's registry profile in
