@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// Picture files (".pix") for tests, made as the distribution's are: a JPEG file wrapped by
+// `pixtool pack`, the one writer of the picture header.
+
+// Wraps the JPEG file `jpegPath` as the picture file `pixPath`; FALSE when pixtool failed.
+bool PackPicture(const std::string& jpegPath, const std::string& pixPath);
+
+// One of the pictures that the build makes as JPEG files for the window tests
+// (tests/slideshow/make_pictures.sh), named as a picture file ("quad.pix"); packed when the
+// picture file is missing or older than its JPEG file. Empty when it could not be packed.
+std::string TestPicture(const std::string& name);
