@@ -26,7 +26,7 @@ bool PackPicture(const std::string& jpegPath, const std::string& pixPath) {
 std::string TestPicture(const std::string& name) {
     const std::string pix = BinaryPath("test-fixtures/pictures/" + name);
     const std::string jpeg = pix.substr(0, pix.find_last_of('.')) + ".jpg";
-    const ULONGLONG packed = WriteTime(pix);
-    if (packed && packed >= WriteTime(jpeg)) return pix;
-    return PackPicture(jpeg, pix) ? pix : std::string();
+    const ULONGLONG made = WriteTime(jpeg);
+    if (made && WriteTime(pix) < made) PackPicture(jpeg, pix);
+    return pix;
 }

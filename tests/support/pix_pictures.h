@@ -7,7 +7,8 @@
 // Wraps the JPEG file `jpegPath` as the picture file `pixPath`; FALSE when pixtool failed.
 bool PackPicture(const std::string& jpegPath, const std::string& pixPath);
 
-// One of the pictures that the build makes as JPEG files for the window tests
+// The path of one of the pictures that the build makes as JPEG files for the window tests
 // (tests/slideshow/make_pictures.sh), named as a picture file ("quad.pix"); packed when the
-// picture file is missing or older than its JPEG file. Empty when it could not be packed.
+// picture file is missing or older than its JPEG file. A name without a JPEG file gives
+// the path of a missing picture.
 std::string TestPicture(const std::string& name);
