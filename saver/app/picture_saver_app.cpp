@@ -1,11 +1,11 @@
 #include "saver/app/picture_saver_app.h"
 
+#include "framework/product_identity.h"
 #include "saver/app/platform.h"
 #include "saver/app/run_mode.h"
 #include "saver/settings/registry_profile_store.h"
 
 namespace {
-constexpr char kRegistryKey[] = "Tarvel Software";
 constexpr UINT kPersonalMessageString = 59142;
 }
 
@@ -17,7 +17,7 @@ CPictureSaverApp::~CPictureSaverApp() = default;
 
 BOOL CPictureSaverApp::InitInstance() {
     Enable3dControlsStatic();
-    SetRegistryKey(kRegistryKey);
+    SetRegistryKey(kCompanyKey);
 
     std::vector<std::string> args;
     for (int i = 0; i < GetArgCount(); ++i) args.push_back(GetArg(i).str());

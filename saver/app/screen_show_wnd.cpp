@@ -1,5 +1,6 @@
 #include "saver/app/screen_show_wnd.h"
 
+#include "framework/product_identity.h"
 #include "saver/app/input_guard.h"
 #include "saver/app/password_verifier.h"
 #include "saver/app/platform.h"

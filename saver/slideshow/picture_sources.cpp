@@ -15,15 +15,15 @@ int DrawForFolder() {
 
 BOOL CPictureSaverApp::AdvanceCurrentFile() {
     SaverSettings& s = m_settings;
-    // Any mode but the folder's is the file list, which never fails.
-    if (s.FileMode != 1) {
+    // The file list never fails.
+    if (s.FileMode != SOURCE_DIRECTORY) {
         s.CurrentFile = NextListEntry(s.Files, s.CurrentFile);
         WriteCurrentFile();
         return TRUE;
     }
     if (s.Directory.IsEmpty()) return FALSE;
     const std::vector<CString> entries = ReadFolderEntries(s.Directory, m_hFindScan);
-    const FolderOrder order = s.DirChangeMode == 1 ? FolderOrder::Random : FolderOrder::Alphabetical;
+    const FolderOrder order = s.DirChangeMode == ORDER_RANDOM ? ORDER_RANDOM : ORDER_ALPHABETICAL;
     const CString next = NextFolderPicture(entries, NameOfPath(s.CurrentFile), order, CompareNamesForSort, DrawForFolder);
     if (next.IsEmpty()) {
         s.CurrentFile.Empty();
