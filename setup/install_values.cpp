@@ -1,7 +1,9 @@
 #include "setup/install_values.h"
 
+#include "framework/product_identity.h"
+
 CString SaverSettingsKeyPath(const CString& productKey) {
-    return "Software\\Tarvel Software\\" + productKey + "\\Pictavo Images Screen Saver";
+    return CString("Software\\") + kCompanyKey + "\\" + productKey + "\\" + kSettingsSection;
 }
 
 CString BuildFilesValue(const CString& pictureDir, const std::vector<CString>& pictures) {

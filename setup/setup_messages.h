@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/product_identity.h"
+
 // The installer's texts, shown word for word.
 constexpr char kMsgListMissing[] = "Unable to open the file IMAGES.LST. The Screen Saver cannot be installed.";
 constexpr char kMsgInstallDone[] =
@@ -10,9 +12,7 @@ constexpr char kMsgNotRemoved[] = "The Screen Saver was not removed.";
 constexpr char kStatusUninstallDone[] = "Uninstall is complete!";
 constexpr char kMsgRemoved[] = "The Screen Saver was removed from your system.";
 
-// Fixed names of what the installer puts on the machine.
-constexpr char kPictureFolderName[] = "Orin_Pix";
-constexpr char kInstalledSaverName[] = "Pictavo Velorin.SCR";
-constexpr char kProductSettingsKey[] = "Software\\Tarvel Software\\Pictavo Velorin Screen Saver";
+// Fixed names of what the installer reads and starts; the names it installs under are the
+// product's (framework/product_identity.h).
 constexpr char kImageListFile[] = "images.lst";
 constexpr char kDisplayControlPanel[] = "rundll32.exe shell32.dll,Control_RunDLL desk.cpl,@0,1";

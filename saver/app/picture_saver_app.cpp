@@ -1,5 +1,6 @@
 #include "saver/app/picture_saver_app.h"
 
+#include "framework/product_identity.h"
 #include "saver/app/run_mode.h"
 #include "saver/app/screen_show_wnd.h"
 #include "saver/app/windows_version.h"
@@ -9,7 +10,6 @@
 #include "saver/slideshow/picture_order.h"
 
 namespace {
-constexpr char kRegistryKey[] = "Tarvel Software";
 constexpr UINT kPersonalMessageString = 59142;
 }
 
@@ -19,7 +19,7 @@ CPictureSaverApp::~CPictureSaverApp() = default;
 
 BOOL CPictureSaverApp::InitInstance() {
     Enable3dControlsStatic();
-    SetRegistryKey(kRegistryKey);
+    SetRegistryKey(kCompanyKey);
 
     std::vector<std::string> args;
     for (int i = 0; i < GetArgCount(); ++i) args.push_back(GetArg(i).str());

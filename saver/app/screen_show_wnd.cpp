@@ -1,5 +1,6 @@
 #include "saver/app/screen_show_wnd.h"
 
+#include "framework/product_identity.h"
 #include "saver/app/windows_version.h"
 #include "saver/resources/resource_ids.h"
 #include "saver/slideshow/process_flags.h"

@@ -3,9 +3,6 @@
 #include "saver/app/password_verifier.h"
 #include "saver/slideshow/show_wnd.h"
 
-// Title of the full-screen window; a second full-screen start that finds it ends at once.
-constexpr char kFullScreenTitle[] = "Pictavo Images";
-
 // Private message the full-screen window sends itself to run the password dialog.
 constexpr UINT WM_CHECK_PASSWORD = WM_APP;
 

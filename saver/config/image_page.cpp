@@ -5,10 +5,9 @@
 #include "framework/ddx_functions.h"
 #include "saver/config/page_rules.h"
 #include "saver/resources/config_ids.h"
+#include "saver/settings/setting_values.h"
 
 namespace {
-constexpr int kFloat = 0;
-constexpr int kRandomPositions = 1;
 constexpr int kSlowest = 0;
 constexpr int kFastest = 100;
 constexpr int kTickEvery = 25;
@@ -64,8 +63,8 @@ BOOL CImagePropDialog::OnInitDialog() {
 
 void CImagePropDialog::UpdateControls() {
     ApplyControlRules(*this, ImagePageRules(m_nMovement));
-    if (m_nMovement == kFloat) m_sliderSpeed.SetPos(m_nFloatSpeed);
-    else if (m_nMovement == kRandomPositions) m_sliderSpeed.SetPos(m_nRandomSpeed);
+    if (m_nMovement == MOVEMENT_FLOAT) m_sliderSpeed.SetPos(m_nFloatSpeed);
+    else if (m_nMovement == MOVEMENT_RANDOM) m_sliderSpeed.SetPos(m_nRandomSpeed);
     ShowSliderInSpeedField();
 }
 
@@ -76,8 +75,8 @@ void CImagePropDialog::ShowSliderInSpeedField() {
 }
 
 void CImagePropDialog::StoreSliderSpeed() {
-    if (m_nMovement == kFloat) m_nFloatSpeed = m_sliderSpeed.GetPos();
-    else if (m_nMovement == kRandomPositions) m_nRandomSpeed = m_sliderSpeed.GetPos();
+    if (m_nMovement == MOVEMENT_FLOAT) m_nFloatSpeed = m_sliderSpeed.GetPos();
+    else if (m_nMovement == MOVEMENT_RANDOM) m_nRandomSpeed = m_sliderSpeed.GetPos();
 }
 
 void CImagePropDialog::OnMovementClicked() {

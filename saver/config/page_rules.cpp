@@ -1,19 +1,13 @@
 #include "saver/config/page_rules.h"
 
 #include "saver/resources/config_ids.h"
-
-namespace {
-constexpr int kChangeNever = 0;
-constexpr int kChangeAfterSeconds = 1;
-constexpr int kUseDirectory = 1;
-constexpr int kCentered = 2;
-}
+#include "saver/settings/setting_values.h"
 
 std::vector<ControlRule> FilesPageRules(int changeMode, int fileMode, int listCount) {
-    const BOOL listMode = fileMode != kUseDirectory;
-    const BOOL directoryMode = fileMode == kUseDirectory;
-    const BOOL seconds = changeMode == kChangeAfterSeconds;
-    const BOOL cycles = changeMode != kChangeNever;
+    const BOOL listMode = fileMode != SOURCE_DIRECTORY;
+    const BOOL directoryMode = fileMode == SOURCE_DIRECTORY;
+    const BOOL seconds = changeMode == CHANGE_AFTER_SECONDS;
+    const BOOL cycles = changeMode != CHANGE_NEVER;
     return {
         {IDC_REMOVE_SELECTED, listCount > 0, listMode},
         {IDC_CHANGE_SECONDS, seconds, TRUE},
@@ -66,6 +60,6 @@ std::vector<ControlRule> TransitionsPageRules(BOOL enableTransition, BOOL autoTr
 }
 
 std::vector<ControlRule> ImagePageRules(int movement) {
-    const BOOL moves = movement != kCentered;
+    const BOOL moves = movement != MOVEMENT_CENTERED;
     return {{IDC_SPEED_LABEL, moves, TRUE}, {IDC_SPEED_SLIDER, moves, TRUE}, {IDC_SPEED, moves, TRUE}};
 }

@@ -8,14 +8,3 @@ bool HasPixHeader(const char* path) {
     const char* tail = path + length - 3;
     return (tail[0] == 'P' || tail[0] == 'p') && (tail[1] == 'I' || tail[1] == 'i') && (tail[2] == 'X' || tail[2] == 'x');
 }
-
-void MakePixHeader(BYTE header[kPixHeaderSize], DWORD streamLength, int width, int height) {
-    std::memset(header, 0, kPixHeaderSize);
-    std::memcpy(header, "PICTAVO\x1a", 8);
-    header[8] = 1;
-    for (int i = 0; i < 4; ++i) header[10 + i] = static_cast<BYTE>(streamLength >> (8 * i));
-    header[14] = static_cast<BYTE>(width);
-    header[15] = static_cast<BYTE>(width >> 8);
-    header[16] = static_cast<BYTE>(height);
-    header[17] = static_cast<BYTE>(height >> 8);
-}

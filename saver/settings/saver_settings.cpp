@@ -4,65 +4,66 @@
 #include <cstring>
 #include <vector>
 
-const char kSettingsSection[] = "Pictavo Images Screen Saver";
 const char kCurrentFileValue[] = "Current File";
 
 namespace {
 
 // The settings table: one line per registry value, in load and save order. Each visitor
-// gets the name, the field and its default.
+// gets the name, the field and its default from `d`.
 template <class Settings, class Visitor>
-void VisitSettings(Settings& s, Visitor& v, const SettingsEnvironment& env) {
-    v.Long("Height", s.TickerFont.lfHeight, -24);
-    v.Long("Weight", s.TickerFont.lfWeight, 400);
-    v.Byte("Italic", s.TickerFont.lfItalic, 255);
-    v.Byte("Underline", s.TickerFont.lfUnderline, 0);
-    v.Byte("PitchAndFamily", s.TickerFont.lfPitchAndFamily, VARIABLE_PITCH | FF_SWISS);
-    v.Byte("CharSet", s.TickerFont.lfCharSet, DEFAULT_CHARSET);
-    v.FaceName("FaceName", s.TickerFont.lfFaceName, "Arial");
-    v.Text("PersonalMessage", s.PersonalMessage, env.personalMessage);
-    v.Int("DateFormat", s.DateFormat, 0);
-    v.Int("TimeFormat", s.TimeFormat, 0);
-    v.Int("UseExtension", s.UseExtension, 0);
-    v.Int("UsePath", s.UsePath, 0);
-    v.Int("UseMovement", s.UseMovement, 0);
-    v.Int("ShowDate", s.ShowDate, 1);
-    v.Int("ShowMillenniumCountDown", s.ShowMillenniumCountDown, 0);
-    v.Int("ShowTime", s.ShowTime, 1);
-    v.Int("ShowElapsedTime", s.ShowElapsedTime, 0);
-    v.Int("ShowFileName", s.ShowFileName, 1);
-    v.Int("ShowPersonalMessage", s.ShowPersonalMessage, 0);
-    v.Int("ShowTicker", s.ShowTicker, 1);
-    v.Colour("FontColor", s.FontColor, 65535);
-    v.Int("Change", s.Change, 1);
-    v.Int("DirChangeMode", s.DirChangeMode, 0);
-    v.Int("ChangeTime", s.ChangeTime, 30);
-    v.Int("Stretch", s.Stretch, 0);
-    v.Int("RandomSpeed", s.RandomSpeed, 30);
-    v.Int("FloatSpeed", s.FloatSpeed, 100);
-    v.Int("MaxWidth", s.MaxWidth, env.desktopWidth * 8 / 10);
-    v.Int("MaxHeight", s.MaxHeight, env.desktopHeight * 8 / 10);
-    v.Int("Movement", s.Movement, 0);
-    v.Text("Files", s.Files, CString());
-    v.Text(kCurrentFileValue, s.CurrentFile, CString());
-    v.Text("Last Dir", s.LastDir, CString());
-    v.Text("Directory", s.Directory, CString());
-    v.Int("FileMode", s.FileMode, 0);
-    v.Int("EnableTransitionEffect", s.EnableTransitionEffect, 1);
-    v.Int("AutoTransitionEffect", s.AutoTransitionEffect, 1);
-    v.Int("CurrentTransitionEffect", s.CurrentTransitionEffect, 3);
-    v.Colour("BackColor", s.BackColor, 0);
-    v.Int("BackColorChange", s.BackColorChange, 0);
-    v.Int("LeaveTails", s.LeaveTails, 0);
+void VisitSettings(Settings& s, const SaverSettings& d, Visitor& v) {
+    v.Long("Height", s.TickerFont.lfHeight, d.TickerFont.lfHeight);
+    v.Long("Weight", s.TickerFont.lfWeight, d.TickerFont.lfWeight);
+    v.Byte("Italic", s.TickerFont.lfItalic, d.TickerFont.lfItalic);
+    v.Byte("Underline", s.TickerFont.lfUnderline, d.TickerFont.lfUnderline);
+    v.Byte("PitchAndFamily", s.TickerFont.lfPitchAndFamily, d.TickerFont.lfPitchAndFamily);
+    v.Byte("CharSet", s.TickerFont.lfCharSet, d.TickerFont.lfCharSet);
+    v.FaceName("FaceName", s.TickerFont.lfFaceName, d.TickerFont.lfFaceName);
+    v.Text("PersonalMessage", s.PersonalMessage, d.PersonalMessage);
+    v.Int("DateFormat", s.DateFormat, d.DateFormat);
+    v.Int("TimeFormat", s.TimeFormat, d.TimeFormat);
+    v.Int("UseExtension", s.UseExtension, d.UseExtension);
+    v.Int("UsePath", s.UsePath, d.UsePath);
+    v.Int("UseMovement", s.UseMovement, d.UseMovement);
+    v.Int("ShowDate", s.ShowDate, d.ShowDate);
+    v.Int("ShowMillenniumCountDown", s.ShowMillenniumCountDown, d.ShowMillenniumCountDown);
+    v.Int("ShowTime", s.ShowTime, d.ShowTime);
+    v.Int("ShowElapsedTime", s.ShowElapsedTime, d.ShowElapsedTime);
+    v.Int("ShowFileName", s.ShowFileName, d.ShowFileName);
+    v.Int("ShowPersonalMessage", s.ShowPersonalMessage, d.ShowPersonalMessage);
+    v.Int("ShowTicker", s.ShowTicker, d.ShowTicker);
+    v.Colour("FontColor", s.FontColor, d.FontColor);
+    v.Int("Change", s.Change, d.Change);
+    v.Int("DirChangeMode", s.DirChangeMode, d.DirChangeMode);
+    v.Int("ChangeTime", s.ChangeTime, d.ChangeTime);
+    v.Int("Stretch", s.Stretch, d.Stretch);
+    v.Int("RandomSpeed", s.RandomSpeed, d.RandomSpeed);
+    v.Int("FloatSpeed", s.FloatSpeed, d.FloatSpeed);
+    v.Int("MaxWidth", s.MaxWidth, d.MaxWidth);
+    v.Int("MaxHeight", s.MaxHeight, d.MaxHeight);
+    v.Int("Movement", s.Movement, d.Movement);
+    v.Text("Files", s.Files, d.Files);
+    v.Text(kCurrentFileValue, s.CurrentFile, d.CurrentFile);
+    v.Text("Last Dir", s.LastDir, d.LastDir);
+    v.Text("Directory", s.Directory, d.Directory);
+    v.Int("FileMode", s.FileMode, d.FileMode);
+    v.Int("EnableTransitionEffect", s.EnableTransitionEffect, d.EnableTransitionEffect);
+    v.Int("AutoTransitionEffect", s.AutoTransitionEffect, d.AutoTransitionEffect);
+    v.Int("CurrentTransitionEffect", s.CurrentTransitionEffect, d.CurrentTransitionEffect);
+    v.Colour("BackColor", s.BackColor, d.BackColor);
+    v.Int("BackColorChange", s.BackColorChange, d.BackColorChange);
+    v.Int("LeaveTails", s.LeaveTails, d.LeaveTails);
 }
 
 struct Loader {
     ProfileStore& store;
-    void Long(const char* name, LONG& field, int def) { field = store.GetInt(name, def); }
+    void Long(const char* name, LONG& field, LONG def) { field = store.GetInt(name, static_cast<int>(def)); }
     void Int(const char* name, int& field, int def) { field = store.GetInt(name, def); }
-    void Colour(const char* name, COLORREF& field, int def) { field = static_cast<COLORREF>(store.GetInt(name, def)); }
+    void Colour(const char* name, COLORREF& field, COLORREF def) {
+        field = static_cast<COLORREF>(store.GetInt(name, static_cast<int>(def)));
+    }
     // Only the low 8 bits of the stored number fit the font's byte.
-    void Byte(const char* name, BYTE& field, int def) { field = static_cast<BYTE>(store.GetInt(name, def) & 0xFF); }
+    void Byte(const char* name, BYTE& field, BYTE def) { field = static_cast<BYTE>(store.GetInt(name, def) & 0xFF); }
     void Text(const char* name, CString& field, const CString& def) { field = store.GetString(name, def); }
     // The face-name array holds 31 characters and the terminator.
     void FaceName(const char* name, char (&field)[LF_FACESIZE], const char* def) {
@@ -75,10 +76,10 @@ struct Loader {
 
 struct Saver {
     ProfileStore& store;
-    void Long(const char* name, const LONG& field, int) { store.WriteInt(name, field); }
+    void Long(const char* name, const LONG& field, LONG) { store.WriteInt(name, field); }
     void Int(const char* name, const int& field, int) { store.WriteInt(name, field); }
-    void Colour(const char* name, const COLORREF& field, int) { store.WriteInt(name, static_cast<int>(field)); }
-    void Byte(const char* name, const BYTE& field, int) { store.WriteInt(name, field); }
+    void Colour(const char* name, const COLORREF& field, COLORREF) { store.WriteInt(name, static_cast<int>(field)); }
+    void Byte(const char* name, const BYTE& field, BYTE) { store.WriteInt(name, field); }
     void Text(const char* name, const CString& field, const CString&) { store.WriteString(name, field); }
     void FaceName(const char* name, const char (&field)[LF_FACESIZE], const char*) {
         char face[LF_FACESIZE];
@@ -92,10 +93,10 @@ struct NameCollector {
     std::vector<const char*> names;
     template <class Field, class Default>
     void Add(const char* name, Field&, Default) { names.push_back(name); }
-    void Long(const char* n, LONG& f, int d) { Add(n, f, d); }
+    void Long(const char* n, LONG& f, LONG d) { Add(n, f, d); }
     void Int(const char* n, int& f, int d) { Add(n, f, d); }
-    void Colour(const char* n, COLORREF& f, int d) { Add(n, f, d); }
-    void Byte(const char* n, BYTE& f, int d) { Add(n, f, d); }
+    void Colour(const char* n, COLORREF& f, COLORREF d) { Add(n, f, d); }
+    void Byte(const char* n, BYTE& f, BYTE d) { Add(n, f, d); }
     void Text(const char* n, CString& f, const CString& d) { Add(n, f, d); }
     void FaceName(const char* n, char (&f)[LF_FACESIZE], const char* d) { Add(n, f, d); }
 };
@@ -104,22 +105,30 @@ const std::vector<const char*>& ValueNames() {
     static const std::vector<const char*> names = [] {
         SaverSettings scratch;
         NameCollector collector;
-        VisitSettings(scratch, collector, SettingsEnvironment{0, 0, CString()});
+        VisitSettings(scratch, scratch, collector);
         return collector.names;
     }();
     return names;
+}
+
+SaverSettings DefaultSettings(const SettingsEnvironment& environment) {
+    SaverSettings defaults;
+    defaults.PersonalMessage = environment.personalMessage;
+    defaults.MaxWidth = environment.desktopWidth * 8 / 10;
+    defaults.MaxHeight = environment.desktopHeight * 8 / 10;
+    return defaults;
 }
 
 }  // namespace
 
 void LoadSaverSettings(SaverSettings& settings, ProfileStore& store, const SettingsEnvironment& environment) {
     Loader loader{store};
-    VisitSettings(settings, loader, environment);
+    VisitSettings(settings, DefaultSettings(environment), loader);
 }
 
 void SaveSaverSettings(const SaverSettings& settings, ProfileStore& store) {
     Saver saver{store};
-    VisitSettings(settings, saver, SettingsEnvironment{0, 0, CString()});
+    VisitSettings(settings, SaverSettings(), saver);
 }
 
 int SettingsValueCount() { return static_cast<int>(ValueNames().size()); }

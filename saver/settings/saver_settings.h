@@ -1,10 +1,16 @@
 #pragma once
 #include <windows.h>
 #include "framework/cstring.h"
+#include "framework/product_identity.h"
+#include "saver/settings/setting_values.h"
 
-// Every persisted option of the saver, named by its registry value.
+// Every persisted option of the saver, named by its registry value, with its default: a value
+// missing from the registry takes the one given here (the machine-dependent ones are in
+// SettingsEnvironment).
 struct SaverSettings {
-    LOGFONTA TickerFont = {};  // Height, Weight, Italic, Underline, PitchAndFamily, CharSet, FaceName
+    // Height, Weight, Italic, Underline, PitchAndFamily, CharSet and FaceName are stored.
+    LOGFONTA TickerFont = {-24, 0, 0, 0, 400, 255, 0, 0, DEFAULT_CHARSET, 0, 0, 0,
+                           VARIABLE_PITCH | FF_SWISS, "Arial"};
     CString PersonalMessage;
     int DateFormat = 0;
     int TimeFormat = 0;
@@ -19,30 +25,29 @@ struct SaverSettings {
     BOOL ShowPersonalMessage = 0;
     BOOL ShowTicker = 1;
     COLORREF FontColor = 65535;
-    int Change = 1;         // 0 never, 1 after ChangeTime seconds, 2 at each run
-    int DirChangeMode = 0;  // 0 alphabetical, 1 random
+    int Change = CHANGE_AFTER_SECONDS;  // a ChangeMode
+    int DirChangeMode = ORDER_ALPHABETICAL;  // a FolderOrder
     int ChangeTime = 30;
     BOOL Stretch = 0;
     int RandomSpeed = 30;
     int FloatSpeed = 100;
-    int MaxWidth = 0;
-    int MaxHeight = 0;
-    int Movement = 0;  // 0 Float, 1 Random Positions, 2 Centered
+    int MaxWidth = 0;   // from the environment
+    int MaxHeight = 0;  // from the environment
+    int Movement = MOVEMENT_FLOAT;  // a MovementMode
     CString Files;
     CString CurrentFile;
     CString LastDir;
     CString Directory;
-    int FileMode = 0;  // 0 the Files list, 1 the pictures of Directory
+    int FileMode = SOURCE_FILE_LIST;  // a PictureSource
     BOOL EnableTransitionEffect = 1;
     BOOL AutoTransitionEffect = 1;
-    int CurrentTransitionEffect = 3;
+    int CurrentTransitionEffect = 3;  // Horizontals
     COLORREF BackColor = 0;
     int BackColorChange = 0;
     int LeaveTails = 0;
 };
 
-// Registry section (under the application's profile key) that holds every value.
-extern const char kSettingsSection[];
+// The value that records the picture shown last.
 extern const char kCurrentFileValue[];
 
 // Where settings are read from and written to; the application's registry profile in
@@ -56,7 +61,8 @@ public:
     virtual void WriteString(const char* name, const char* value) = 0;
 };
 
-// Defaults that depend on the machine: the desktop size and the default personal message.
+// Defaults that depend on the machine: the desktop size (MaxWidth and MaxHeight default to
+// eight tenths of it) and the default personal message.
 struct SettingsEnvironment {
     int desktopWidth;
     int desktopHeight;

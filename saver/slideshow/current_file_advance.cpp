@@ -16,15 +16,15 @@ int DrawForFolder() {
 
 BOOL AdvanceToNextPicture(SettingsRecord& record, HANDLE& scanSlot) {
     SaverSettings& s = record.Settings();
-    // Any mode but the folder's is the file list, which never fails.
-    if (s.FileMode != 1) {
+    // The file list never fails.
+    if (s.FileMode != SOURCE_DIRECTORY) {
         s.CurrentFile = NextListEntry(s.Files, s.CurrentFile);
         record.WriteCurrentFile();
         return TRUE;
     }
     if (s.Directory.IsEmpty()) return FALSE;
     const std::vector<CString> entries = ReadFolderEntries(s.Directory, scanSlot);
-    const FolderOrder order = s.DirChangeMode == 1 ? FolderOrder::Random : FolderOrder::Alphabetical;
+    const FolderOrder order = s.DirChangeMode == ORDER_RANDOM ? ORDER_RANDOM : ORDER_ALPHABETICAL;
     const CString next = NextFolderPicture(entries, NameOfPath(s.CurrentFile), order, CompareNamesForSort, DrawForFolder);
     if (next.IsEmpty()) {
         s.CurrentFile.Empty();

@@ -69,7 +69,7 @@ CString NextFolderPicture(const std::vector<CString>& entries, const CString& cu
         if (IsPictureFileName(entry)) pictures.push_back(entry);
     }
     if (pictures.empty()) return CString();
-    if (order == FolderOrder::Random) {
+    if (order == ORDER_RANDOM) {
         const int count = static_cast<int>(pictures.size());
         return pictures[static_cast<size_t>(count < 2 ? 0 : PickRandom(count, draw()))];
     }

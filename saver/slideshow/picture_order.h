@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 #include "framework/cstring.h"
+#include "saver/settings/setting_values.h"
 
 // Which picture follows which: the file list and the folder orders, decided on plain
 // names so that they hold without a file system.
@@ -24,8 +25,6 @@ CString NameOfPath(const CString& path);
 using NameComparison = std::function<int(const CString& a, const CString& b)>;
 // One number 0 to 32767 from the random generator, drawn only when it is needed.
 using RandomDraw = std::function<int()>;
-
-enum class FolderOrder { Alphabetical = 0, Random = 1 };
 
 // The picture to show after `currentName` among the entries of a folder, listed in the
 // order the file system returns them (pictures and other entries alike); empty when the

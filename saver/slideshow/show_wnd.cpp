@@ -105,8 +105,8 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
 void CShowWnd::ChooseFirstPicture() {
     SaverSettings& s = m_pApp->Settings();
     if (s.CurrentFile.IsEmpty()) m_pApp->AdvanceCurrentFile();
-    if (s.Change != 0) m_pApp->AdvanceCurrentFile();
-    else if (s.FileMode == 0 && !m_pApp->IsInFileList(s.CurrentFile)) m_pApp->AdvanceCurrentFile();
+    if (s.Change != CHANGE_NEVER) m_pApp->AdvanceCurrentFile();
+    else if (s.FileMode == SOURCE_FILE_LIST && !m_pApp->IsInFileList(s.CurrentFile)) m_pApp->AdvanceCurrentFile();
 }
 
 void CShowWnd::OnTimer(UINT_PTR id) {
@@ -115,7 +115,7 @@ void CShowWnd::OnTimer(UINT_PTR id) {
     if (m_transitions.m_bInTransition) return;
     const SaverSettings& s = m_pApp->Settings();
     if (id == TIMER_MOVE && MovementOf(s.Movement) != MOVEMENT_CENTERED) MoveStep();
-    if (id == TIMER_CHANGE && s.Change == 1 && !m_bPreview && !g_bCheckingPassword) NextPicture();
+    if (id == TIMER_CHANGE && s.Change == CHANGE_AFTER_SECONDS && !m_bPreview && !g_bCheckingPassword) NextPicture();
     if (id == TIMER_NEXT) NextPicture();
 }
 

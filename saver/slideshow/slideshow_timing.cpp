@@ -26,7 +26,7 @@ UINT MoveInterval(int movement, int floatSpeed, int randomSpeed) {
 }
 
 int ChangeInterval(int change, int changeTime) {
-    if (change != 1) return 0;
+    if (change != CHANGE_AFTER_SECONDS) return 0;
     if (changeTime < 1) changeTime = 1;
     if (changeTime > kLongestChangeSeconds) changeTime = kLongestChangeSeconds;
     return changeTime * 1000;

@@ -1,9 +1,9 @@
 #pragma once
 #include <windows.h>
 
-// Timer intervals of the slideshow, from settings that may hold any number.
+#include "saver/settings/setting_values.h"
 
-enum MovementMode { MOVEMENT_FLOAT = 0, MOVEMENT_RANDOM = 1, MOVEMENT_CENTERED = 2 };
+// Timer intervals of the slideshow, from settings that may hold any number.
 
 // An unknown movement keeps the picture centred.
 MovementMode MovementOf(int movement);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/product_identity.h"
 #include "tests/app/test_modules/test_record.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/wine_paths.h"
@@ -63,7 +64,7 @@ HWND SaverRunner::WaitForFullScreenWindow(DWORD milliseconds) {
         for (HWND window : WindowsOfProcess(m_process.Id())) {
             char title[64] = {};
             ::GetWindowTextA(window, title, sizeof(title));
-            if (std::string(title) == "Pictavo Images" && ::IsWindowVisible(window)) return window;
+            if (std::string(title) == kFullScreenTitle && ::IsWindowVisible(window)) return window;
         }
         PumpMessagesFor(50);
     } while (::GetTickCount() - start < milliseconds);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "framework/product_identity.h"
 #include "framework/propsheet.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/screen.h"
@@ -210,7 +211,7 @@ ConfigTest::ConfigTest() {
     m_app = std::make_unique<CPictureSaverApp>(kModes);
     static char noArguments[] = "";
     m_app->InitApplication(::GetModuleHandleA(nullptr), noArguments, SW_SHOWNORMAL);
-    m_app->SetRegistryKey("Tarvel Software");
+    m_app->SetRegistryKey(kCompanyKey);
 }
 
 ConfigTest::~ConfigTest() {

@@ -33,7 +33,7 @@ void CheckFileList(const CString& files, const CString& current) {
 }
 
 void CheckFolder(FuzzedDataProvider& input, const std::vector<CString>& entries, const CString& current) {
-    const FolderOrder order = input.ConsumeBool() ? FolderOrder::Random : FolderOrder::Alphabetical;
+    const FolderOrder order = input.ConsumeBool() ? ORDER_RANDOM : ORDER_ALPHABETICAL;
     const int draw = input.ConsumeIntegralInRange<int>(0, 32767);
     int draws = 0;
     const CString next = NextFolderPicture(entries, current, order, CompareNamesForSort, [&] {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "saver/imagelib/image_impl.h"
-#include "saver/imagelib/pix_header.h"
 #include "saver/settings/saver_settings.h"
 #include "tests/app/saver_runner.h"
+#include "tests/support/pix_pictures.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/screen.h"
 #include "tests/support/settings_values.h"
@@ -49,23 +48,14 @@ protected:
         folder = nullptr;
     }
 
-    // A 160 x 120 colour picture file: the 21-byte header and a JPEG stream.
+    // A 160 x 120 colour picture file, packed from a JPEG file.
     static std::string MakePicture(const std::string& base) {
         CJpegImageImpl jpeg("");
         EXPECT_GT(jpeg.Create(160, 120, 24, -1), 0);
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 160; ++x) jpeg.SetPixelRGB(x, y, BYTE(x), BYTE(y * 2), BYTE(255 - x));
         EXPECT_TRUE(jpeg.Write((base + ".jpg").c_str()));
-        std::string stream;
-        FILE* in = std::fopen((base + ".jpg").c_str(), "rb");
-        for (int ch; in && (ch = std::fgetc(in)) != EOF;) stream += static_cast<char>(ch);
-        if (in) std::fclose(in);
-        BYTE header[kPixHeaderSize];
-        MakePixHeader(header, static_cast<DWORD>(stream.size()), 160, 120);
-        FILE* out = std::fopen((base + ".pix").c_str(), "wb");
-        std::fwrite(header, 1, sizeof(header), out);
-        std::fwrite(stream.data(), 1, stream.size(), out);
-        std::fclose(out);
+        EXPECT_TRUE(PackPicture(base + ".jpg", base + ".pix"));
         return base + ".pix";
     }
 

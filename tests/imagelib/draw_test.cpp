@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "framework/gdi.h"
-#include "framework/win_handles.h"
 #include "saver/imagelib/gif_rows.h"
 #include "saver/imagelib/image.h"
 #include "tests/support/process.h"
@@ -9,40 +8,6 @@
 #include "tests/imagelib/fixtures.h"
 
 namespace {
-
-// A 32-bit top-down DIB section selected into a memory DC, so drawn pixels can be read.
-class Canvas {
-public:
-    Canvas(int width, int height, COLORREF fill) : m_width(width), m_dc(::CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_bitmap.reset(::CreateDIBSection(m_dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        m_bits = static_cast<const DWORD*>(bits);
-        m_old = ::SelectObject(m_dc.get(), m_bitmap.get());
-        CBrush brush(fill);
-        RECT all = {0, 0, width, height};
-        ::FillRect(m_dc.get(), &all, brush);
-    }
-    ~Canvas() { ::SelectObject(m_dc.get(), m_old); }
-    HDC dc() const { return m_dc.get(); }
-    COLORREF At(int x, int y) const {
-        ::GdiFlush();
-        const DWORD bgra = m_bits[y * m_width + x];
-        return RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
-    }
-
-private:
-    int m_width;
-    UniqueMemoryDc m_dc;
-    UniqueGdiObject m_bitmap;
-    const DWORD* m_bits = nullptr;
-    HGDIOBJ m_old = nullptr;
-};
 
 const COLORREF kColours[4] = {RGB(200, 10, 10), RGB(10, 200, 10), RGB(10, 10, 200), RGB(250, 250, 0)};
 
@@ -63,9 +28,9 @@ void MakePalettePicture(CImage& image) {
 TEST(PictureDraw, DrawPlacesThePictureUpright) {
     CImage image("", FORMAT_BMP);
     MakePalettePicture(image);
-    Canvas canvas(16, 16, RGB(0, 0, 0));
-    CDC dc(canvas.dc());
-    ScopedSelectPalette palette(canvas.dc(), *image.GetPalette(), FALSE);
+    PixelSurface canvas(16, 16, RGB(0, 0, 0));
+    CDC dc(canvas.Dc());
+    ScopedSelectPalette palette(canvas.Dc(), *image.GetPalette(), FALSE);
     ASSERT_TRUE(image.Draw(&dc, 5, 6));
     for (int row = 0; row < 3; ++row)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(canvas.At(5 + x, 6 + row), kColours[(x + row) % 4]) << x << "," << row;
@@ -76,9 +41,9 @@ TEST(PictureDraw, DrawPlacesThePictureUpright) {
 TEST(PictureDraw, StretchDrawDefaultsAndScaling) {
     CImage image("", FORMAT_BMP);
     MakePalettePicture(image);
-    Canvas canvas(32, 32, RGB(0, 0, 0));
-    CDC dc(canvas.dc());
-    ScopedSelectPalette palette(canvas.dc(), *image.GetPalette(), FALSE);
+    PixelSurface canvas(32, 32, RGB(0, 0, 0));
+    CDC dc(canvas.Dc());
+    ScopedSelectPalette palette(canvas.Dc(), *image.GetPalette(), FALSE);
     ASSERT_TRUE(image.StretchDraw(&dc, 0, 0, -1, -1, 0, 0, -1, -1));
     for (int row = 0; row < 3; ++row)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(canvas.At(x, row), kColours[(x + row) % 4]);
@@ -103,9 +68,9 @@ TEST(PictureDraw, TransparentIndexLeavesTheTargetAndThePixels) {
     image.GetImpl()->transparentIndex = 2;
     Bytes before(image.GetBits(), image.GetBits() + image.GetRowBytes() * 3);
     const COLORREF backdrop = RGB(0, 128, 64);
-    Canvas canvas(8, 8, backdrop);
-    CDC dc(canvas.dc());
-    ScopedSelectPalette palette(canvas.dc(), *image.GetPalette(), FALSE);
+    PixelSurface canvas(8, 8, backdrop);
+    CDC dc(canvas.Dc());
+    ScopedSelectPalette palette(canvas.Dc(), *image.GetPalette(), FALSE);
     ASSERT_TRUE(image.StretchDraw(&dc, 1, 1));
     for (int row = 0; row < 3; ++row)
         for (int x = 0; x < 4; ++x) {
@@ -122,8 +87,8 @@ TEST(PictureDraw, PicturesWithoutPaletteDrawTheirColours) {
     CImage indexed("", FORMAT_BMP);
     indexed.Create(2, 1, 8, -1);
     indexed.SetPixelIndex(1, 0, 12);  // the standard blue of the blank colour table
-    Canvas canvas(4, 4, RGB(0, 0, 0));
-    CDC dc(canvas.dc());
+    PixelSurface canvas(4, 4, RGB(0, 0, 0));
+    CDC dc(canvas.Dc());
     ASSERT_TRUE(colour.StretchDraw(&dc, 0, 0));
     ASSERT_TRUE(indexed.StretchDraw(&dc, 0, 2));
     EXPECT_EQ(canvas.At(0, 0), RGB(12, 34, 56));
@@ -132,8 +97,8 @@ TEST(PictureDraw, PicturesWithoutPaletteDrawTheirColours) {
 
 TEST(PictureDraw, EmptyPicturesAndEmptyDeviceContexts) {
     CImage empty("Z:\\nowhere\\missing.pix", FORMAT_JPG);
-    Canvas canvas(4, 4, RGB(0, 0, 0));
-    CDC dc(canvas.dc());
+    PixelSurface canvas(4, 4, RGB(0, 0, 0));
+    CDC dc(canvas.Dc());
     EXPECT_FALSE(empty.Draw(&dc, 0, 0));
     EXPECT_FALSE(empty.StretchDraw(&dc, 0, 0));
     CImage image("", FORMAT_BMP);

@@ -15,7 +15,7 @@ class SettingsRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DeleteSaverKey();
-        app.SetRegistryKey("Tarvel Software");
+        app.SetRegistryKey(kCompanyKey);
     }
     void TearDown() override { DeleteSaverKey(); }
 
@@ -26,7 +26,7 @@ protected:
         return settings;
     }
 
-    CWinApp app{"Pictavo Velorin Screen Saver"};
+    CWinApp app{kProductTitle};
 };
 
 TEST_F(SettingsRegistryTest, DefaultsWithNoKey) {

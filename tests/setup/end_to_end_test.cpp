@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/product_identity.h"
 #include "saver/imagelib/image.h"
 #include "tests/setup/installed_state.h"
 #include "tests/setup/setup_run.h"
@@ -126,7 +127,7 @@ TEST_F(EndToEnd, TheInstalledSaverShowsTheFirstPictureWithTheTickerAndEndsOnInpu
         ASSERT_FALSE(installed.empty()) << picture;
         EXPECT_EQ(installed, ReadWholeFile(dist + "\\" + picture)) << picture;
     }
-    EXPECT_EQ(ReadWholeFile(InstalledSaverPath()), ReadWholeFile(dist + "\\Pictavo Velorin.SCR"));
+    EXPECT_EQ(ReadWholeFile(InstalledSaverPath()), ReadWholeFile(dist + "\\" + kInstalledSaverName));
 
     // A still, centred picture that stays: its pixels can then be read back.
     WriteSaverDword("Change", 0);
@@ -137,7 +138,7 @@ TEST_F(EndToEnd, TheInstalledSaverShowsTheFirstPictureWithTheTickerAndEndsOnInpu
     ASSERT_NE(saver[0], '\0');
     ChildProcess run;
     ASSERT_TRUE(run.Start(saver, "/s"));
-    ASSERT_NE(WaitForTopLevelWindow("Pictavo Images", run.Id(), false, 15000), nullptr);
+    ASSERT_NE(WaitForTopLevelWindow(kFullScreenTitle, run.Id(), false, 15000), nullptr);
     PumpMessagesFor(2500);
 
     std::string current;

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "framework/product_identity.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/wine_paths.h"
 
@@ -19,8 +20,8 @@ std::string WindowsDir() {
     return dir;
 }
 
-std::string InstalledSaverPath() { return WindowsDir() + "\\Pictavo Velorin.SCR"; }
-std::string PictureFolder() { return WindowsDir() + "\\Orin_Pix"; }
+std::string InstalledSaverPath() { return WindowsDir() + "\\" + kInstalledSaverName; }
+std::string PictureFolder() { return WindowsDir() + "\\" + kPictureFolderName; }
 std::string SystemIniPath() { return WindowsDir() + "\\system.ini"; }
 
 bool FileExists(const std::string& path) {
@@ -63,8 +64,7 @@ void SetScreenSaveActiveFlag(const std::string& value) {
 
 bool ProductKeyExists() {
     HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Tarvel Software\\Pictavo Velorin Screen Saver", 0, KEY_READ,
-                        &key) != ERROR_SUCCESS)
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, kProductSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
         return false;
     ::RegCloseKey(key);
     return true;
@@ -104,13 +104,13 @@ std::string MakeDistribution(const std::string& name, const std::string& listTex
                              const std::vector<std::string>& pictures) {
     const std::string dir = ScratchDir(name);
     WriteWholeFile(dir + "\\images.lst", listText);
-    WriteWholeFile(dir + "\\Pictavo Velorin.SCR", SaverContents());
+    WriteWholeFile(dir + "\\" + kInstalledSaverName, SaverContents());
     for (const std::string& picture : pictures) WriteWholeFile(dir + "\\" + picture, PictureContents(picture));
     return dir;
 }
 
 std::string CompleteList(const std::vector<std::string>& pictures) {
-    std::string text = "Pictavo Velorin Screen Saver\r\nPictavo Velorin.SCR\r\nOrin_Pix\r\n";
+    std::string text = std::string(kProductTitle) + "\r\n" + kInstalledSaverName + "\r\n" + kPictureFolderName + "\r\n";
     for (const std::string& picture : pictures) text += picture + "\r\n";
     return text;
 }

@@ -85,7 +85,7 @@ std::vector<CString> AlphabeticalWalk(const std::vector<CString>& entries, int s
     std::vector<CString> seen;
     CString current;
     for (int i = 0; i < steps; ++i) {
-        current = NextFolderPicture(entries, current, FolderOrder::Alphabetical, ByteOrder, NoDraw);
+        current = NextFolderPicture(entries, current, ORDER_ALPHABETICAL, ByteOrder, NoDraw);
         seen.push_back(current);
     }
     return seen;
@@ -98,15 +98,15 @@ TEST(PictureOrder, AlphabeticalWrapsWhateverTheEnumerationOrder) {
 
 TEST(PictureOrder, AlphabeticalSkipsOtherEntries) {
     const std::vector<CString> entries = {"b.pix", "notes.txt", "a.pix", "zz", "c.jpg"};
-    EXPECT_EQ(NextFolderPicture(entries, "a.pix", FolderOrder::Alphabetical, ByteOrder, NoDraw), "b.pix");
-    EXPECT_EQ(NextFolderPicture(entries, "b.pix", FolderOrder::Alphabetical, ByteOrder, NoDraw), "a.pix");
+    EXPECT_EQ(NextFolderPicture(entries, "a.pix", ORDER_ALPHABETICAL, ByteOrder, NoDraw), "b.pix");
+    EXPECT_EQ(NextFolderPicture(entries, "b.pix", ORDER_ALPHABETICAL, ByteOrder, NoDraw), "a.pix");
 }
 
 TEST(PictureOrder, AnUnknownNameContinuesAfterTheLastEntry) {
     // The reference becomes the last entry of the folder, whatever its kind.
     const std::vector<CString> entries = {"a.pix", "c.pix", "e.pix", "d.txt"};
     EXPECT_EQ(ReferenceName(entries, "gone.pix"), "d.txt");
-    EXPECT_EQ(NextFolderPicture(entries, "gone.pix", FolderOrder::Alphabetical, ByteOrder, NoDraw), "e.pix");
+    EXPECT_EQ(NextFolderPicture(entries, "gone.pix", ORDER_ALPHABETICAL, ByteOrder, NoDraw), "e.pix");
     EXPECT_EQ(ReferenceName(entries, "c.pix"), "c.pix");
 }
 
@@ -116,14 +116,14 @@ TEST(PictureOrder, TheCurrentNameMatchesExactly) {
 }
 
 TEST(PictureOrder, AFolderWithoutPicturesGivesNothing) {
-    EXPECT_EQ(NextFolderPicture({".", "..", "x.txt"}, "a.pix", FolderOrder::Alphabetical, ByteOrder, NoDraw), "");
-    EXPECT_EQ(NextFolderPicture({}, "", FolderOrder::Random, ByteOrder, NoDraw), "");
+    EXPECT_EQ(NextFolderPicture({".", "..", "x.txt"}, "a.pix", ORDER_ALPHABETICAL, ByteOrder, NoDraw), "");
+    EXPECT_EQ(NextFolderPicture({}, "", ORDER_RANDOM, ByteOrder, NoDraw), "");
 }
 
 TEST(PictureOrder, RandomWithOnePictureAlwaysTakesItWithoutDrawing) {
     const std::vector<CString> entries = {".", "..", "only.pix", "readme.txt"};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(NextFolderPicture(entries, "only.pix", FolderOrder::Random, ByteOrder, NoDraw), "only.pix");
+        EXPECT_EQ(NextFolderPicture(entries, "only.pix", ORDER_RANDOM, ByteOrder, NoDraw), "only.pix");
 }
 
 TEST(PictureOrder, RandomDrawsPickInEnumerationOrder) {
@@ -134,7 +134,7 @@ TEST(PictureOrder, RandomDrawsPickInEnumerationOrder) {
     } cases[] = {{0, "c.pix"}, {10922, "c.pix"}, {10923, "a.pix"}, {21845, "b.pix"}, {32766, "b.pix"}, {32767, "b.pix"}};
     for (const auto& c : cases) {
         int draws = 0;
-        const CString picked = NextFolderPicture(entries, "a.pix", FolderOrder::Random, ByteOrder, [&] {
+        const CString picked = NextFolderPicture(entries, "a.pix", ORDER_RANDOM, ByteOrder, [&] {
             ++draws;
             return c.r;
         });

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "tests/support/pix_pictures.h"
 #include "tests/support/process.h"
 #include "tests/support/registry_fixture.h"
-#include "tests/support/wine_paths.h"
 
 namespace {
 
@@ -36,11 +36,9 @@ protected:
     HWND m_parent = nullptr;
 };
 
-std::string Picture(const char* name) { return BinaryPath(std::string("test-fixtures/pictures/") + name); }
-
 TEST_F(PreviewProcess, ShowsTheNextPictureInAChildAndEndsWithItsParent) {
-    WriteSaverString("Files", Picture("quad.pix") + "|" + Picture("blue.pix") + "|");
-    WriteSaverString("Current File", Picture("quad.pix"));
+    WriteSaverString("Files", TestPicture("quad.pix") + "|" + TestPicture("blue.pix") + "|");
+    WriteSaverString("Current File", TestPicture("quad.pix"));
     WriteSaverDword("Change", 1);
     WriteSaverDword("ChangeTime", 1);
 
@@ -60,13 +58,13 @@ TEST_F(PreviewProcess, ShowsTheNextPictureInAChildAndEndsWithItsParent) {
     // time afterwards in the preview.
     std::string current;
     const DWORD start = ::GetTickCount();
-    while (ReadSaverString("Current File", &current) && current != Picture("blue.pix") && ::GetTickCount() - start < 5000)
+    while (ReadSaverString("Current File", &current) && current != TestPicture("blue.pix") && ::GetTickCount() - start < 5000)
         PumpMessagesFor(20);
-    EXPECT_EQ(current, Picture("blue.pix"));
+    EXPECT_EQ(current, TestPicture("blue.pix"));
     PumpMessagesFor(2500);
     ASSERT_TRUE(saver.IsRunning());
     ASSERT_TRUE(ReadSaverString("Current File", &current));
-    EXPECT_EQ(current, Picture("blue.pix"));
+    EXPECT_EQ(current, TestPicture("blue.pix"));
 
     ::DestroyWindow(m_parent);
     DWORD exitCode = 1;

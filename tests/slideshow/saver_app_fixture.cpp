@@ -10,7 +10,7 @@ char kEmptyCommandLine[] = "";
 SaverAppTest::SaverAppTest() : app(kNoModes) {
     DeleteSaverKey();
     app.InitApplication(::GetModuleHandleA(nullptr), kEmptyCommandLine, SW_SHOWNORMAL);
-    app.SetRegistryKey("Tarvel Software");
+    app.SetRegistryKey(kCompanyKey);
 }
 
 SaverAppTest::~SaverAppTest() { DeleteSaverKey(); }

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "framework/gdi.h"
 #include "tests/support/process.h"
 #include "tests/support/unmanaged_windows.h"
 #include "tests/support/wine_paths.h"
+#include "tests/transitions/solid_picture.h"
 
 namespace {
 const char kParentClass[] = "SlideshowTestParent";
@@ -31,22 +33,30 @@ ShowWindowTest::ShowWindowTest() {
 ShowWindowTest::~ShowWindowTest() { CloseWindows(); }
 
 void ShowWindowTest::CloseWindows() {
-    if (m_window && !m_parent && ::IsWindow(m_window->m_hWnd)) m_window->DestroyWindow();
     // Destroying the preview's parent destroys the preview, as the control panel does.
     if (m_parent) ::DestroyWindow(m_parent);
-    m_window = nullptr;
+    else if (m_hShow && ::IsWindow(m_hShow)) ::DestroyWindow(m_hShow);
+    m_hShow = nullptr;
     m_parent = nullptr;
     Run(50);
 }
 
-std::string ShowWindowTest::Picture(const char* name) { return BinaryPath(std::string("test-fixtures/pictures/") + name); }
-
 void ShowWindowTest::WriteQuietSettings() {
     WriteSaverDword("EnableTransitionEffect", 0);
     WriteSaverDword("ShowTicker", 0);
-    WriteSaverDword("Movement", 2);
-    WriteSaverDword("Change", 0);
+    WriteSaverDword("Movement", MOVEMENT_CENTERED);
+    WriteSaverDword("Change", CHANGE_NEVER);
     WriteSaverDword("BackColor", kBack);
+}
+
+bool ShowWindowTest::ShowOnePicture(const char* folder, int width, int height, COLORREF colour) {
+    const std::string picture = ScratchDir(folder) + "\\picture.pix";
+    if (!WriteSolidPicture(picture, width, height, colour)) return false;
+    WriteSaverString("Files", picture + "|");
+    WriteSaverString("Current File", picture);
+    WriteSaverDword("Change", CHANGE_NEVER);
+    WriteSaverDword("Movement", MOVEMENT_CENTERED);
+    return true;
 }
 
 CShowWnd* ShowWindowTest::CreatePreview() {
@@ -55,26 +65,27 @@ CShowWnd* ShowWindowTest::CreatePreview() {
     EXPECT_NE(m_parent, nullptr);
     RECT rect = {};
     ::GetClientRect(m_parent, &rect);
-    m_window = new CShowWnd();
-    if (!m_window->CreateShowWindow(0, WS_CHILD | WS_VISIBLE, rect, m_parent)) {
-        ADD_FAILURE() << "preview window not created";
-        delete m_window;
-        m_window = nullptr;
+    return Create(0, WS_CHILD | WS_VISIBLE, rect, m_parent, kQuietSettle);
+}
+
+CShowWnd* ShowWindowTest::Open(const RECT& rect, DWORD settle) {
+    return Create(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, rect, nullptr, settle);
+}
+
+CShowWnd* ShowWindowTest::Create(DWORD exStyle, DWORD style, const RECT& rect, HWND parent, DWORD settle) {
+    CShowWnd* show = new CShowWnd();
+    if (!show->CreateShowWindow(exStyle, style, rect, parent)) {
+        ADD_FAILURE() << "slideshow window not created";
+        delete show;
+        return nullptr;
     }
-    Run(300);
-    return m_window;
+    m_hShow = show->m_hWnd;
+    Run(settle);
+    return show;
 }
 
 CShowWnd* ShowWindowTest::CreateScreenSized() {
-    const RECT rect = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    m_window = new CShowWnd();
-    if (!m_window->CreateShowWindow(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, rect, nullptr)) {
-        ADD_FAILURE() << "screen-sized window not created";
-        delete m_window;
-        m_window = nullptr;
-    }
-    Run(300);
-    return m_window;
+    return Open(RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}, kQuietSettle);
 }
 
 void ShowWindowTest::Run(DWORD milliseconds) { PumpMessagesFor(milliseconds); }
@@ -83,6 +94,12 @@ PixelCapture ShowWindowTest::Capture(const CShowWnd* window) const {
     RECT client = {};
     ::GetClientRect(window->m_hWnd, &client);
     return PixelCapture(window->m_hWnd, client);
+}
+
+void ShowWindowTest::Paint(const RECT& rect, COLORREF colour) {
+    CClientDC dc(m_hShow);
+    CBrush brush(colour);
+    ::FillRect(dc, &rect, brush);
 }
 
 bool Near(COLORREF actual, COLORREF expected, int tolerance) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/slideshow/show_window_fixture.h"
+#include "tests/support/pix_pictures.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
@@ -23,7 +24,7 @@ void ListOf(const std::string& path) {
     WriteSaverString("Files", path + "|");
     WriteSaverString("Current File", path);
 }
-std::string Quad() { return BinaryPath("test-fixtures/pictures/quad.pix"); }
+std::string Quad() { return TestPicture("quad.pix"); }
 
 const OddSettings kOddSettings[] = {
     {"ChangeTimeZero", "ChangeTime 0 changes every second",

@@ -91,7 +91,7 @@ TEST_F(ShowWindow, PictureIsSizedAndCentred) {
     } cases[] = {{true, 116, 87, 18, 13}, {false, 800, 600, 112, 84}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.preview ? "preview" : "screen-sized");
-        ShowList(Picture("quad.pix") + "|", Picture("quad.pix"));
+        ShowList(TestPicture("quad.pix") + "|", TestPicture("quad.pix"));
         CShowWnd* window = c.preview ? CreatePreview() : CreateScreenSized();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->m_bPreview, c.preview ? TRUE : FALSE);
@@ -107,7 +107,7 @@ TEST_F(ShowWindow, PictureIsSizedAndCentred) {
 // The band lies at the bottom of the screen, below the small window.
 TEST_F(ShowWindow, PreviewShowsNothingOfTheTicker) {
     WriteSaverDword("ShowTicker", 1);
-    ShowList(Picture("blue.pix") + "|", Picture("blue.pix"));
+    ShowList(TestPicture("blue.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreatePreview();
     ASSERT_NE(window, nullptr);
     const PixelCapture pixels = Capture(window);
@@ -118,7 +118,7 @@ TEST_F(ShowWindow, PreviewShowsNothingOfTheTicker) {
 TEST_F(ShowWindow, LargePictureIsDrawnAtTheMaximumSize) {
     WriteSaverDword("MaxWidth", 819);
     WriteSaverDword("MaxHeight", 614);
-    ShowList(Picture("wide.pix") + "|", Picture("wide.pix"));
+    ShowList(TestPicture("wide.pix") + "|", TestPicture("wide.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->m_imageWidth, 2000);
@@ -129,7 +129,7 @@ TEST_F(ShowWindow, LargePictureIsDrawnAtTheMaximumSize) {
 }
 
 TEST_F(ShowWindow, MissingFileShowsTheLoadFailure) {
-    const std::string missing = Picture("missing.pix");
+    const std::string missing = TestPicture("missing.pix");
     ShowList(missing + "|", missing);
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
@@ -139,7 +139,7 @@ TEST_F(ShowWindow, MissingFileShowsTheLoadFailure) {
 }
 
 TEST_F(ShowWindow, PreviewShowsTheLoadFailure) {
-    const std::string missing = Picture("missing.pix");
+    const std::string missing = TestPicture("missing.pix");
     ShowList(missing + "|", missing);
     CShowWnd* window = CreatePreview();
     ASSERT_NE(window, nullptr);
@@ -161,7 +161,7 @@ TEST_F(ShowWindow, AFileThatIsNotAPictureFailsToLoad) {
     const std::string dir = ScratchDir("show_bad_files");
     const std::string garbage = dir + "\\garbage.pix";
     WriteFile(garbage, std::string(21, '\0') + "this is no JPEG stream at all");
-    for (const std::string& path : {garbage, Picture("quad.pix") + ".jpg", dir + "\\noextension"}) {
+    for (const std::string& path : {garbage, TestPicture("quad.pix") + ".jpg", dir + "\\noextension"}) {
         ShowList(path + "|", path);
         CShowWnd* window = CreatePreview();
         ASSERT_NE(window, nullptr);
@@ -172,8 +172,8 @@ TEST_F(ShowWindow, AFileThatIsNotAPictureFailsToLoad) {
 }
 
 TEST_F(ShowWindow, FailedChangeLeavesThePreviousPictureUnderTheText) {
-    const std::string missing = Picture("missing.pix");
-    ShowList(Picture("quad.pix") + "|" + missing + "|", Picture("quad.pix"));
+    const std::string missing = TestPicture("missing.pix");
+    ShowList(TestPicture("quad.pix") + "|" + missing + "|", TestPicture("quad.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->NextPicture());
@@ -189,8 +189,8 @@ TEST_F(ShowWindow, FailedChangeLeavesThePreviousPictureUnderTheText) {
 TEST_F(ShowWindow, TheNextPictureAfterAFailureClearsTheText) {
     const std::string dir = ScratchDir("show_after_failure");
     const std::string copy = dir + "\\blue copy.pix";
-    ASSERT_TRUE(::CopyFileA(Picture("blue.pix").c_str(), copy.c_str(), FALSE));
-    ShowList(Picture("blue.pix") + "|" + Picture("missing.pix") + "|" + copy + "|", Picture("blue.pix"));
+    ASSERT_TRUE(::CopyFileA(TestPicture("blue.pix").c_str(), copy.c_str(), FALSE));
+    ShowList(TestPicture("blue.pix") + "|" + TestPicture("missing.pix") + "|" + copy + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->NextPicture());
@@ -203,20 +203,20 @@ TEST_F(ShowWindow, TheNextPictureAfterAFailureClearsTheText) {
 TEST_F(ShowWindow, CurrentFileFollowsEachTimedChange) {
     WriteSaverDword("Change", 1);
     WriteSaverDword("ChangeTime", 1);
-    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", "");
+    ShowList(TestPicture("quad.pix") + "|" + TestPicture("blue.pix") + "|", "");
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     // An empty position steps twice at the start: the second picture comes first.
-    EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
+    EXPECT_EQ(RegistryCurrentFile(), TestPicture("blue.pix"));
     EXPECT_EQ(window->m_changeInterval, 1000);
     EXPECT_NE(window->m_changeTimer, 0u);
     ExpectOnlyPicture(window, kBlue);
 
     for (const char* next : {"quad.pix", "blue.pix"}) {
         const DWORD start = ::GetTickCount();
-        while (RegistryCurrentFile() != Picture(next) && ::GetTickCount() - start < 4000) Run(50);
-        EXPECT_EQ(RegistryCurrentFile(), Picture(next));
-        EXPECT_EQ(app.Settings().CurrentFile, Picture(next).c_str());
+        while (RegistryCurrentFile() != TestPicture(next) && ::GetTickCount() - start < 4000) Run(50);
+        EXPECT_EQ(RegistryCurrentFile(), TestPicture(next));
+        EXPECT_EQ(app.Settings().CurrentFile, TestPicture(next).c_str());
     }
     Run(100);
     ExpectOnlyPicture(window, kBlue);
@@ -234,40 +234,40 @@ TEST_F(ShowWindow, PicturesThatDoNotChangeByTime) {
         SCOPED_TRACE(c.what);
         WriteSaverDword("Change", static_cast<DWORD>(c.change));
         WriteSaverDword("ChangeTime", 1);
-        ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
+        ShowList(TestPicture("quad.pix") + "|" + TestPicture("blue.pix") + "|", TestPicture("quad.pix"));
         CShowWnd* window = c.preview ? CreatePreview() : CreateScreenSized();
         ASSERT_NE(window, nullptr);
         if (!c.preview) {
             EXPECT_EQ(window->m_changeTimer, 0u);
             EXPECT_EQ(window->m_changeInterval, 0);
         }
-        EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
+        EXPECT_EQ(RegistryCurrentFile(), TestPicture("blue.pix"));
         Run(2200);
-        EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
-        EXPECT_EQ(app.Settings().CurrentFile, Picture("blue.pix").c_str());
+        EXPECT_EQ(RegistryCurrentFile(), TestPicture("blue.pix"));
+        EXPECT_EQ(app.Settings().CurrentFile, TestPicture("blue.pix").c_str());
         ExpectOnlyPicture(window, kBlue);
         CloseWindows();
     }
 }
 
 TEST_F(ShowWindow, NeverChangeKeepsThePictureOfTheList) {
-    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("blue.pix"));
+    ShowList(TestPicture("quad.pix") + "|" + TestPicture("blue.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreatePreview();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(app.Settings().CurrentFile, Picture("blue.pix").c_str());
+    EXPECT_EQ(app.Settings().CurrentFile, TestPicture("blue.pix").c_str());
 }
 
 TEST_F(ShowWindow, NextTimerChangesAtOnceAndASinglePictureStays) {
-    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
+    ShowList(TestPicture("quad.pix") + "|" + TestPicture("blue.pix") + "|", TestPicture("quad.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     window->PostMessage(WM_TIMER, TIMER_NEXT);
     Run(200);
-    EXPECT_EQ(RegistryCurrentFile(), Picture("blue.pix"));
+    EXPECT_EQ(RegistryCurrentFile(), TestPicture("blue.pix"));
     ExpectOnlyPicture(window, kBlue);
 
-    WriteSaverString("Files", Picture("blue.pix") + "|");
-    app.Settings().Files = (Picture("blue.pix") + "|").c_str();
+    WriteSaverString("Files", TestPicture("blue.pix") + "|");
+    app.Settings().Files = (TestPicture("blue.pix") + "|").c_str();
     EXPECT_FALSE(window->NextPicture());
     ExpectOnlyPicture(window, kBlue);
 }
@@ -278,7 +278,7 @@ TEST_F(ShowWindow, TickerBandIsKeptOutOfThePictureArea) {
     WriteSaverDword("MaxWidth", 1024);
     WriteSaverDword("MaxHeight", 760);
     WriteSaverDword("Stretch", 1);
-    ShowList(Picture("quad.pix") + "|", Picture("quad.pix"));
+    ShowList(TestPicture("quad.pix") + "|", TestPicture("quad.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->m_ticker.m_rcTickerBand.bottom - window->m_ticker.m_rcTickerBand.top, 20);
@@ -298,7 +298,7 @@ TEST_F(ShowWindow, AnimatedChangesEndWithTheWholePicture) {
     WriteSaverDword("EnableTransitionEffect", 1);
     WriteSaverDword("AutoTransitionEffect", 0);
     WriteSaverDword("CurrentTransitionEffect", 3);
-    ShowList(Picture("blue.pix") + "|" + Picture("quad.pix") + "|", Picture("blue.pix"));
+    ShowList(TestPicture("blue.pix") + "|" + TestPicture("quad.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->m_effect, 3);
@@ -312,7 +312,7 @@ TEST_F(ShowWindow, AnimatedChangesEndWithTheWholePicture) {
 TEST_F(ShowWindow, AutomaticEffectsCycleOneToSeven) {
     WriteSaverDword("EnableTransitionEffect", 1);
     WriteSaverDword("AutoTransitionEffect", 1);
-    ShowList(Picture("blue.pix") + "|" + Picture("quad.pix") + "|", Picture("blue.pix"));
+    ShowList(TestPicture("blue.pix") + "|" + TestPicture("quad.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     EXPECT_GE(window->m_effect, 1);
@@ -327,7 +327,7 @@ TEST_F(ShowWindow, AutomaticEffectsCycleOneToSeven) {
 TEST_F(ShowWindow, DisabledEffectsStayOff) {
     WriteSaverDword("EnableTransitionEffect", 0);
     WriteSaverDword("AutoTransitionEffect", 1);
-    ShowList(Picture("blue.pix") + "|" + Picture("quad.pix") + "|", Picture("blue.pix"));
+    ShowList(TestPicture("blue.pix") + "|" + TestPicture("quad.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     window->NextPicture();
@@ -340,12 +340,12 @@ TEST_F(ShowWindow, DestructionReleasesTheDrawingObjects) {
     for (bool preview : {false, true}) {
         SCOPED_TRACE(preview ? "preview" : "screen-sized");
         WriteSaverDword("ShowTicker", 1);
-        ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("quad.pix"));
+        ShowList(TestPicture("quad.pix") + "|" + TestPicture("blue.pix") + "|", TestPicture("quad.pix"));
         CShowWnd* window = preview ? CreatePreview() : CreateScreenSized();
         ASSERT_NE(window, nullptr);
         window->NextPicture();
-        const HGDIOBJ objects[] = {window->m_backBuffer.Dc(), window->m_backBuffer.Bitmap(), window->m_backBrush.GetSafeHandle(),
-                                   window->m_ticker.m_tickerFont.GetSafeHandle()};
+        const HGDIOBJ objects[] = {window->m_backBuffer.Dc(), window->m_backBuffer.Bitmap(),
+                                   window->m_backBrush.GetSafeHandle(), window->m_ticker.m_tickerFont.GetSafeHandle()};
         for (HGDIOBJ object : objects) ASSERT_NE(::GetObjectType(object), 0u);
         CloseWindows();
         for (HGDIOBJ object : objects) EXPECT_EQ(::GetObjectType(object), 0u);
@@ -356,10 +356,10 @@ TEST_F(ShowWindow, DestructionReleasesTheDrawingObjects) {
 // one changes the picture.
 TEST_F(ShowWindow, ChangeTicksAreIgnoredInATransitionOrUnderThePasswordDialog) {
     WriteSaverDword("Change", 1);
-    ShowList(Picture("quad.pix") + "|" + Picture("blue.pix") + "|", Picture("blue.pix"));
+    ShowList(TestPicture("quad.pix") + "|" + TestPicture("blue.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(RegistryCurrentFile(), Picture("quad.pix"));
+    ASSERT_EQ(RegistryCurrentFile(), TestPicture("quad.pix"));
     const struct {
         const char* what;
         BOOL inTransition, checkingPassword;
@@ -373,7 +373,7 @@ TEST_F(ShowWindow, ChangeTicksAreIgnoredInATransitionOrUnderThePasswordDialog) {
         window->SendMessage(WM_TIMER, TIMER_CHANGE);
         window->m_transitions.m_bInTransition = FALSE;
         g_bCheckingPassword = FALSE;
-        EXPECT_EQ(RegistryCurrentFile(), Picture(c.expected)) << c.what;
+        EXPECT_EQ(RegistryCurrentFile(), TestPicture(c.expected)) << c.what;
     }
 }
 
@@ -382,7 +382,7 @@ protected:
     CShowWnd* ShowBlue(int movement, int speed) {
         WriteSaverDword("Movement", movement);
         WriteSaverDword(movement == 0 ? "FloatSpeed" : "RandomSpeed", speed);
-        ShowList(Picture("blue.pix") + "|", Picture("blue.pix"));
+        ShowList(TestPicture("blue.pix") + "|", TestPicture("blue.pix"));
         return CreateScreenSized();
     }
 };

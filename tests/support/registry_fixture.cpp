@@ -2,15 +2,12 @@
 
 #include <vector>
 
-const char kSaverKeyPath[] =
-    "Software\\Tarvel Software\\Pictavo Velorin Screen Saver\\Pictavo Images Screen Saver";
-
 namespace {
 HKEY OpenSaverKey(bool create) {
     HKEY key = nullptr;
-    const LONG status = create ? ::RegCreateKeyExA(HKEY_CURRENT_USER, kSaverKeyPath, 0, nullptr, 0,
+    const LONG status = create ? ::RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKeyPath, 0, nullptr, 0,
                                                    KEY_READ | KEY_WRITE, nullptr, &key, nullptr)
-                               : ::RegOpenKeyExA(HKEY_CURRENT_USER, kSaverKeyPath, 0, KEY_READ, &key);
+                               : ::RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKeyPath, 0, KEY_READ, &key);
     return status == ERROR_SUCCESS ? key : nullptr;
 }
 
@@ -28,7 +25,7 @@ void DeleteTree(HKEY parent, const char* name) {
 }
 }
 
-void DeleteSaverKey() { DeleteTree(HKEY_CURRENT_USER, "Software\\Tarvel Software"); }
+void DeleteSaverKey() { DeleteTree(HKEY_CURRENT_USER, ("Software\\" + std::string(kCompanyKey)).c_str()); }
 
 void WriteSaverDword(const char* name, DWORD value) {
     HKEY key = OpenSaverKey(true);

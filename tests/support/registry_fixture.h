@@ -2,8 +2,9 @@
 #include <windows.h>
 #include <string>
 
-// The saver's settings key in the test prefix's registry.
-extern const char kSaverKeyPath[];  // below HKEY_CURRENT_USER
+#include "framework/product_identity.h"
+
+// The saver's settings live in the test prefix's registry under kSettingsKeyPath.
 
 // Deletes the whole key of the saver (company key and everything below it).
 void DeleteSaverKey();

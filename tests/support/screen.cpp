@@ -1,11 +1,16 @@
 #include "tests/support/screen.h"
 
-PixelCapture::PixelCapture(HWND window, const RECT& rect)
-    : m_width(rect.right - rect.left), m_height(rect.bottom - rect.top),
-      m_pixels(static_cast<size_t>(m_width > 0 ? m_width : 0) * static_cast<size_t>(m_height > 0 ? m_height : 0)) {
-    if (m_pixels.empty()) return;
-    HDC source = ::GetDC(window);
-    HDC memory = ::CreateCompatibleDC(source);
+#include <algorithm>
+
+#include "framework/gdi.h"
+
+namespace {
+// A DIB section's 32-bit pixel holds blue, green and red from the low byte up.
+COLORREF ColorOf(DWORD bgra) { return RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF); }
+}  // namespace
+
+PixelSurface::PixelSurface(int width, int height, COLORREF fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_dc(::CreateCompatibleDC(nullptr)) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = m_width;
@@ -13,19 +18,52 @@ PixelCapture::PixelCapture(HWND window, const RECT& rect)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, m_width, m_height, source, rect.left, rect.top, SRCCOPY);
+    m_bitmap.reset(::CreateDIBSection(m_dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!m_bitmap) return;
+    m_bits = static_cast<DWORD*>(bits);
+    m_old = ::SelectObject(m_dc.get(), m_bitmap.get());
+    CBrush brush(fill);
+    const RECT all = {0, 0, m_width, m_height};
+    ::FillRect(m_dc.get(), &all, brush);
+}
+
+PixelSurface::~PixelSurface() {
+    if (m_old) ::SelectObject(m_dc.get(), m_old);
+}
+
+COLORREF PixelSurface::At(int x, int y) const {
+    if (!m_bits || x < 0 || y < 0 || x >= m_width || y >= m_height) return CLR_INVALID;
     ::GdiFlush();
-    const DWORD* row = static_cast<const DWORD*>(bits);
-    for (size_t i = 0; i < m_pixels.size(); ++i) {
-        const DWORD bgra = row[i];
-        m_pixels[i] = RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
+    return ColorOf(m_bits[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)]);
+}
+
+void PixelSurface::Set(int x, int y, COLORREF color) {
+    if (!m_bits || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    ::GdiFlush();
+    m_bits[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)] =
+        (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+}
+
+std::vector<COLORREF> PixelSurface::Pixels() const {
+    std::vector<COLORREF> pixels;
+    if (!m_bits) return pixels;
+    ::GdiFlush();
+    const size_t count = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+    pixels.reserve(count);
+    for (size_t i = 0; i < count; ++i) pixels.push_back(ColorOf(m_bits[i]));
+    return pixels;
+}
+
+PixelCapture::PixelCapture(HWND window, const RECT& rect)
+    : m_width(std::max(static_cast<int>(rect.right - rect.left), 0)),
+      m_height(std::max(static_cast<int>(rect.bottom - rect.top), 0)) {
+    if (m_width == 0 || m_height == 0) return;
+    PixelSurface surface(m_width, m_height, RGB(0, 0, 0));
+    {
+        CClientDC source(window);
+        ::BitBlt(surface.Dc(), 0, 0, m_width, m_height, source, rect.left, rect.top, SRCCOPY);
     }
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(window, source);
+    m_pixels = surface.Pixels();
 }
 
 COLORREF PixelCapture::At(int x, int y) const {
@@ -34,7 +72,5 @@ COLORREF PixelCapture::At(int x, int y) const {
 }
 
 int PixelCapture::Count(COLORREF color) const {
-    int count = 0;
-    for (DWORD pixel : m_pixels) count += pixel == color;
-    return count;
+    return static_cast<int>(std::count(m_pixels.begin(), m_pixels.end(), color));
 }

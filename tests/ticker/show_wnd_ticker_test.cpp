@@ -5,7 +5,7 @@
 #include "tests/support/process.h"
 #include "tests/support/screen.h"
 #include "tests/support/registry_fixture.h"
-#include "tests/transitions/show_window_fixture.h"
+#include "tests/slideshow/show_window_fixture.h"
 
 namespace {
 
@@ -52,18 +52,18 @@ TEST_F(ShowWndTickerTest, ScrollingBandShowsTheTextBelowThePicture) {
     EXPECT_LE(show->m_y + show->m_drawHeight, band.top);
     EXPECT_GT(show->m_drawHeight, band.top - 10);
 
-    const PixelCapture first(window, band);
+    const PixelCapture first(m_hShow, band);
     EXPECT_GT(first.Count(kFontColour), 0);
     EXPECT_GT(first.Count(kBackColour), first.Width() * first.Height() / 2);
     EXPECT_EQ(CountMatching(first, IsGreenish), 0);
-    const PixelCapture above(window, RECT{0, 0, 1024, band.top});
+    const PixelCapture above(m_hShow, RECT{0, 0, 1024, band.top});
     EXPECT_EQ(above.Count(kFontColour), 0);
     EXPECT_GT(CountMatching(above, IsGreenish), 0);
 
     const int x = show->m_ticker.m_tickerX;
     PumpMessagesFor(400);
     EXPECT_NE(show->m_ticker.m_tickerX, x);
-    const PixelCapture later(window, band);
+    const PixelCapture later(m_hShow, band);
     int moved = 0;
     for (int py = 0; py < later.Height(); ++py)
         for (int px = 0; px < later.Width(); ++px)
@@ -77,7 +77,7 @@ TEST_F(ShowWndTickerTest, StillTextStandsCentredAndIsRedrawnOnlyWhenNeeded) {
     CShowWnd* show = Open(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     const RECT band = show->m_ticker.m_rcTickerBand;
-    const PixelCapture shown(window, band);
+    const PixelCapture shown(m_hShow, band);
     int left = shown.Width();
     int right = -1;
     for (int py = 0; py < shown.Height(); ++py)
@@ -92,9 +92,9 @@ TEST_F(ShowWndTickerTest, StillTextStandsCentredAndIsRedrawnOnlyWhenNeeded) {
     // Unchanged text is not drawn again by a timed step; a forced step draws it.
     Paint(band, kMarker);
     show->TickerStep(FALSE);
-    EXPECT_EQ(PixelCapture(window, band).Count(kMarker), shown.Width() * shown.Height());
+    EXPECT_EQ(PixelCapture(m_hShow, band).Count(kMarker), shown.Width() * shown.Height());
     show->TickerStep(TRUE);
-    const PixelCapture forced(window, band);
+    const PixelCapture forced(m_hShow, band);
     EXPECT_GT(forced.Count(kFontColour), 0);
     EXPECT_GT(forced.Count(kMarker), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(ShowWndTickerTest, TextColourIsReadAtEveryStep) {
     app.Settings().FontColor = cyan;
     app.Settings().BackColor = RGB(128, 0, 0);
     show->TickerStep(TRUE);
-    const PixelCapture band(window, show->m_ticker.m_rcTickerBand);
+    const PixelCapture band(m_hShow, show->m_ticker.m_rcTickerBand);
     EXPECT_GT(band.Count(cyan), 0);
     EXPECT_EQ(band.Count(kFontColour), 0);
     EXPECT_EQ(band.Count(RGB(128, 0, 0)), 0);
@@ -134,12 +134,12 @@ TEST_F(ShowWndTickerTest, ChangeOfWidthClearsTheBand) {
     s.PersonalMessage = "abd";
     show->ComposeTickerText();
     EXPECT_STREQ(show->m_ticker.m_prevTickerText, "abc ");
-    EXPECT_EQ(PixelCapture(window, band).Count(kMarker), bandPixels);
+    EXPECT_EQ(PixelCapture(m_hShow, band).Count(kMarker), bandPixels);
 
     s.PersonalMessage = "abcd";
     show->ComposeTickerText();
     EXPECT_EQ(show->m_ticker.m_prevTickerTextWidth, 4 * show->m_ticker.m_tickerCharWidth);
-    EXPECT_EQ(PixelCapture(window, band).Count(kBackColour), bandPixels);
+    EXPECT_EQ(PixelCapture(m_hShow, band).Count(kBackColour), bandPixels);
 }
 
 TEST_F(ShowWndTickerTest, WithoutTheTickerThePictureAreaKeepsTheFullHeight) {
@@ -147,7 +147,7 @@ TEST_F(ShowWndTickerTest, WithoutTheTickerThePictureAreaKeepsTheFullHeight) {
     CShowWnd* show = Open(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     EXPECT_EQ(show->m_rcClient.bottom, 768);
-    EXPECT_EQ(PixelCapture(window, RECT{0, 0, 1024, 768}).Count(kFontColour), 0);
+    EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 1024, 768}).Count(kFontColour), 0);
 }
 
 TEST_F(ShowWndTickerTest, NothingOfTheTickerShowsInThePreview) {
@@ -155,7 +155,7 @@ TEST_F(ShowWndTickerTest, NothingOfTheTickerShowsInThePreview) {
     ASSERT_TRUE(show);
     ASSERT_TRUE(show->m_bPreview);
     EXPECT_GE(show->m_ticker.m_rcTickerBand.top, 240);
-    EXPECT_EQ(PixelCapture(window, RECT{0, 0, 320, 240}).Count(kFontColour), 0);
+    EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 320, 240}).Count(kFontColour), 0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "tests/support/process.h"
 #include "tests/support/screen.h"
 #include "tests/support/registry_fixture.h"
-#include "tests/transitions/show_window_fixture.h"
+#include "tests/slideshow/show_window_fixture.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
         CShowWnd* show = Open(rect);
         if (show) {
             const RECT shown = PictureRect(*show);
-            shownColour = PixelCapture(window, shown).At((shown.right - shown.left) / 2, (shown.bottom - shown.top) / 2);
+            shownColour = PixelCapture(m_hShow, shown).At((shown.right - shown.left) / 2, (shown.bottom - shown.top) / 2);
         }
         return show;
     }
@@ -53,8 +53,8 @@ TEST_F(ShowWndTransitionTest, FirstDisplayRevealsThePictureOnTheBackground) {
     ASSERT_FALSE(show->m_bPreview);
     const RECT shown = PictureRect(*show);
     EXPECT_TRUE(IsPictureGreen(shownColour)) << std::hex << shownColour;
-    EXPECT_EQ(PixelCapture(window, shown).Count(shownColour), show->m_drawWidth * show->m_drawHeight);
-    const PixelCapture screen(window, RECT{0, 0, 1024, 768});
+    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(shownColour), show->m_drawWidth * show->m_drawHeight);
+    const PixelCapture screen(m_hShow, RECT{0, 0, 1024, 768});
     EXPECT_EQ(screen.At(3, 3), kBackColour);
     EXPECT_EQ(screen.At(1020, 764), kBackColour);
     EXPECT_FALSE(show->m_transitions.m_bInTransition);
@@ -69,14 +69,14 @@ TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses
     Paint(shown, kMarker);
 
     show->m_transitions.m_bAbort = FALSE;
-    ::PostMessageA(window, WM_CLOSE, 0, 0);
+    ::PostMessageA(m_hShow, WM_CLOSE, 0, 0);
     {
-        CClientDC dc(window);
+        CClientDC dc(m_hShow);
         show->RevealPicture(&dc, 1);
     }
     EXPECT_TRUE(show->m_transitions.m_bAbort);
     EXPECT_FALSE(show->m_transitions.m_bInTransition);
-    const PixelCapture revealed(window, shown);
+    const PixelCapture revealed(m_hShow, shown);
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(revealed.At(7, row), shownColour) << row;
     EXPECT_EQ(revealed.Count(kMarker), show->m_drawWidth * (show->m_drawHeight - 4));
@@ -87,20 +87,20 @@ TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses
     show->m_prevWidth = show->m_drawWidth;
     show->m_prevHeight = show->m_drawHeight;
     EXPECT_EQ(show->ErasePicture(1, 0), 1);
-    const PixelCapture erased(window, shown);
+    const PixelCapture erased(m_hShow, shown);
     EXPECT_EQ(erased.Count(kBackColour), show->m_drawWidth * show->m_drawHeight);
 
     // Once an effect was aborted, reveals draw nothing until the next picture change.
     Paint(shown, kMarker);
     {
-        CClientDC dc(window);
+        CClientDC dc(m_hShow);
         show->RevealPicture(&dc, 0);
     }
-    EXPECT_EQ(PixelCapture(window, shown).Count(kMarker), show->m_drawWidth * show->m_drawHeight);
+    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(kMarker), show->m_drawWidth * show->m_drawHeight);
 
-    ASSERT_TRUE(::IsWindow(window));
+    ASSERT_TRUE(::IsWindow(m_hShow));
     PumpMessagesFor(100);
-    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_FALSE(::IsWindow(m_hShow));
 }
 
 TEST_F(ShowWndTransitionTest, EraseDuringACloseRequestStillFillsItsArea) {
@@ -113,12 +113,12 @@ TEST_F(ShowWndTransitionTest, EraseDuringACloseRequestStillFillsItsArea) {
     show->m_prevY = area.top;
     show->m_prevWidth = area.right - area.left;
     show->m_prevHeight = area.bottom - area.top;
-    ::PostMessageA(window, WM_CLOSE, 0, 0);
+    ::PostMessageA(m_hShow, WM_CLOSE, 0, 0);
     EXPECT_EQ(show->ErasePicture(7, 0), 1);
     EXPECT_TRUE(show->m_transitions.m_bAbort);
-    EXPECT_EQ(PixelCapture(window, area).Count(kBackColour), 300 * 220);
+    EXPECT_EQ(PixelCapture(m_hShow, area).Count(kBackColour), 300 * 220);
     PumpMessagesFor(100);
-    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_FALSE(::IsWindow(m_hShow));
 }
 
 // The erase of the first display covers the whole window, or all but a bottom strip.
@@ -127,10 +127,10 @@ TEST_F(ShowWndTransitionTest, EraseAreaFollowsTheBand) {
     ASSERT_TRUE(show);
     Paint(RECT{0, 0, 1024, 768}, kMarker);
     show->ErasePicture(3, 30);
-    EXPECT_EQ(PixelCapture(window, RECT{0, 0, 1024, 738}).Count(kBackColour), 1024 * 738);
-    EXPECT_EQ(PixelCapture(window, RECT{0, 746, 1024, 768}).Count(kMarker), 1024 * 22);
+    EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 1024, 738}).Count(kBackColour), 1024 * 738);
+    EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 746, 1024, 768}).Count(kMarker), 1024 * 22);
     show->ErasePicture(2, 1);
-    EXPECT_EQ(PixelCapture(window, RECT{0, 0, 1024, 768}).Count(kBackColour), 1024 * 768);
+    EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 1024, 768}).Count(kBackColour), 1024 * 768);
 }
 
 // In the preview every change is one copy and one fill: no pause, so a pending close
@@ -144,14 +144,14 @@ TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
     ASSERT_GT(pixels, 0);
     Paint(shown, kMarker);
 
-    ::PostMessageA(window, WM_CLOSE, 0, 0);
+    ::PostMessageA(m_hShow, WM_CLOSE, 0, 0);
     {
-        CClientDC dc(window);
+        CClientDC dc(m_hShow);
         show->RevealPicture(&dc, 5);
     }
     EXPECT_FALSE(show->m_transitions.m_bAbort);
     EXPECT_TRUE(IsPictureGreen(shownColour)) << std::hex << shownColour;
-    EXPECT_EQ(PixelCapture(window, shown).Count(shownColour), pixels);
+    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(shownColour), pixels);
 
     show->m_prevX = shown.left;
     show->m_prevY = shown.top;
@@ -159,10 +159,10 @@ TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
     show->m_prevHeight = show->m_drawHeight;
     show->ErasePicture(6, 0);
     EXPECT_FALSE(show->m_transitions.m_bAbort);
-    EXPECT_EQ(PixelCapture(window, shown).Count(kBackColour), pixels);
+    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(kBackColour), pixels);
 
     MSG msg;
-    ASSERT_TRUE(::PeekMessageA(&msg, window, WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
+    ASSERT_TRUE(::PeekMessageA(&msg, m_hShow, WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
 }
 
 // A code read from the registry that has a name but no drawing steps still shows the picture.
@@ -173,7 +173,7 @@ TEST_F(ShowWndTransitionTest, CodesWithoutStepsStillShowThePicture) {
     EXPECT_EQ(show->m_effect, 11);
     const RECT shown = PictureRect(*show);
     EXPECT_TRUE(IsPictureGreen(shownColour)) << std::hex << shownColour;
-    EXPECT_EQ(PixelCapture(window, shown).Count(shownColour), show->m_drawWidth * show->m_drawHeight);
+    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(shownColour), show->m_drawWidth * show->m_drawHeight);
 }
 
 // With automatic variation every drawing of a picture moves the code on, 1 to 7 and round.
@@ -181,7 +181,7 @@ TEST_F(ShowWndTransitionTest, AutomaticVariationFromSix) {
     WriteSaverDword("AutoTransitionEffect", 1);
     CShowWnd* show = OpenAndSample(RECT{0, 0, 320, 240});
     ASSERT_TRUE(show);
-    CClientDC dc(window);
+    CClientDC dc(m_hShow);
     std::vector<int> used;
     show->m_effect = 6;
     for (int i = 0; i < 4; ++i) {

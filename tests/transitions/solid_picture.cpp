@@ -1,11 +1,7 @@
 #include "tests/transitions/solid_picture.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "saver/imagelib/image.h"
-#include "saver/imagelib/pix_header.h"
+#include "tests/support/pix_pictures.h"
 
 bool WriteSolidPicture(const std::string& path, int width, int height, COLORREF colour) {
     const std::string jpegPath = path + ".jpg";
@@ -19,14 +15,7 @@ bool WriteSolidPicture(const std::string& path, int width, int height, COLORREF 
         if (!image.GetImpl()->Write(jpegPath.c_str()))
             return false;
     }
-    std::ifstream jpeg(jpegPath, std::ios::binary);
-    const std::vector<char> stream((std::istreambuf_iterator<char>(jpeg)), std::istreambuf_iterator<char>());
-    jpeg.close();
+    const bool packed = PackPicture(jpegPath, path);
     ::DeleteFileA(jpegPath.c_str());
-    BYTE header[kPixHeaderSize];
-    MakePixHeader(header, static_cast<DWORD>(stream.size()), width, height);
-    std::ofstream pix(path, std::ios::binary);
-    pix.write(reinterpret_cast<const char*>(header), sizeof(header));
-    pix.write(stream.data(), static_cast<std::streamsize>(stream.size()));
-    return pix.good() && !stream.empty();
+    return packed;
 }

@@ -77,41 +77,12 @@ private:
 };
 
 // The off-screen picture in a memory device context, as the slideshow keeps it.
-class OffScreenPicture {
+class OffScreenPicture : public PixelSurface {
 public:
-    OffScreenPicture(int width, int height) : m_width(width), m_height(height) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_dc = ::CreateCompatibleDC(nullptr);
-        m_bitmap = ::CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        DWORD* pixels = static_cast<DWORD*>(bits);
+    OffScreenPicture(int width, int height) : PixelSurface(width, height, RGB(0, 0, 0)) {
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const COLORREF c = PictureColour(x, y);
-                pixels[y * width + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-            }
-        m_old = ::SelectObject(m_dc, m_bitmap);
+            for (int x = 0; x < width; ++x) Set(x, y, PictureColour(x, y));
     }
-    ~OffScreenPicture() {
-        ::SelectObject(m_dc, m_old);
-        ::DeleteObject(m_bitmap);
-        ::DeleteDC(m_dc);
-    }
-    HDC Dc() const { return m_dc; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-
-private:
-    int m_width;
-    int m_height;
-    HDC m_dc;
-    HBITMAP m_bitmap;
-    HGDIOBJ m_old;
 };
 
 class TransitionWindowTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 // records each call.
 #include <windows.h>
 
+#include "framework/product_identity.h"
 #include "tests/app/test_modules/test_record.h"
 
 namespace {
@@ -11,9 +12,7 @@ void RecordCurrentFile(const char* name) {
     HKEY key = nullptr;
     char value[1024] = {};
     DWORD size = sizeof(value) - 1;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER,
-                        "Software\\Tarvel Software\\Pictavo Velorin Screen Saver\\Pictavo Images Screen Saver", 0,
-                        KEY_READ, &key) == ERROR_SUCCESS) {
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKeyPath, 0, KEY_READ, &key) == ERROR_SUCCESS) {
         ::RegQueryValueExA(key, "Current File", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
         ::RegCloseKey(key);
     }
