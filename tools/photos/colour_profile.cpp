@@ -65,13 +65,17 @@ RgbPicture ToRgb(DecodedPhoto* photo) {
     return picture;
 }
 
-bool ConvertToSrgb(const std::vector<BYTE>& profile, RgbPicture* picture) {
+ProfileResult ConvertToSrgb(const std::vector<BYTE>& profile, RgbPicture* picture) {
+    if (profile.empty()) return ProfileResult::None;
+    UniqueProfile source(cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size())));
+    if (!source) return ProfileResult::Unreadable;
+    if (cmsGetColorSpace(source.get()) != cmsSigRgbData) return ProfileResult::OtherColourSpace;
     UniqueTransform transform = TransformToSrgb(profile, cmsSigRgbData, TYPE_RGB_8);
-    if (!transform) return false;
+    if (!transform) return ProfileResult::Unreadable;
     std::vector<BYTE> row(static_cast<size_t>(picture->width) * 3);
     for (int y = 0; y < picture->height; ++y) {
         cmsDoTransform(transform.get(), picture->Row(y), row.data(), static_cast<cmsUInt32Number>(picture->width));
         std::memcpy(picture->Row(y), row.data(), row.size());
     }
-    return true;
+    return ProfileResult::Converted;
 }

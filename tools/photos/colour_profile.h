@@ -11,6 +11,9 @@
 // moved over unchanged.
 RgbPicture ToRgb(DecodedPhoto* photo);
 
-// Converts the pixels from the colour space of an RGB `profile` to sRGB in place. A profile
-// that cannot be read, or is not an RGB profile, leaves the pixels unchanged and gives false.
-bool ConvertToSrgb(const std::vector<BYTE>& profile, RgbPicture* picture);
+enum class ProfileResult { None, Converted, OtherColourSpace, Unreadable };
+
+// Converts the pixels from the colour space of an RGB `profile` to sRGB in place. An empty
+// profile, one that cannot be read, or one of another colour space (a grey profile) leaves
+// the pixels unchanged.
+ProfileResult ConvertToSrgb(const std::vector<BYTE>& profile, RgbPicture* picture);

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "saver/slideshow/picture_geometry.h"
@@ -15,7 +16,11 @@ struct DecodedPhoto {
     std::vector<BYTE> pixels;     // top row first, no padding
     int orientation = 1;          // EXIF orientation, 1 to 8
     std::vector<BYTE> iccProfile; // empty when the file carries none
+    std::vector<std::string> notices;  // damaged parts passed over
 };
+
+// Notice for a colour profile that could not be used.
+constexpr char kDamagedProfileNotice[] = "damaged colour profile ignored; colours left as stored";
 
 // How a reader is asked to decode: the upright picture's target size (readers that can
 // decode at a smaller scale use it) and the colour transparent pixels are laid over.

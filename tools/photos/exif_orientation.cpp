@@ -30,8 +30,11 @@ bool IsExifSegment(const BYTE* data, size_t size) {
     return data && size >= kExifSignatureBytes && std::memcmp(data, kExifSignature, kExifSignatureBytes) == 0;
 }
 
-int ExifOrientation(const BYTE* data, size_t size) {
-    if (!IsExifSegment(data, size) || size < kExifSignatureBytes + 8) return 1;
+int ExifOrientation(const BYTE* data, size_t size, bool* damaged) {
+    *damaged = false;
+    if (!IsExifSegment(data, size)) return 1;
+    *damaged = true;
+    if (size < kExifSignatureBytes + 8) return 1;
     TiffReader tiff{data + kExifSignatureBytes, size - kExifSignatureBytes, false};
     if (tiff.data[0] == 'M' && tiff.data[1] == 'M') tiff.bigEndian = true;
     else if (!(tiff.data[0] == 'I' && tiff.data[1] == 'I')) return 1;
@@ -47,7 +50,10 @@ int ExifOrientation(const BYTE* data, size_t size) {
         if (tiff.U16(entry) != kOrientationTag) continue;
         if (tiff.U16(entry + 2) != kShortType || tiff.U32(entry + 4) != 1) return 1;
         const unsigned value = tiff.U16(entry + 8);
-        return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
+        if (value < 1 || value > 8) return 1;
+        *damaged = false;
+        return static_cast<int>(value);
     }
+    *damaged = count > room;
     return 1;
 }

@@ -32,7 +32,7 @@ bool AssembleIccProfile(const std::vector<SegmentBytes>& segments, std::vector<B
         total += segment.size - kIccChunkHead;
         if (total > kMaxIccProfileBytes) return false;
     }
-    if (chunkCount == 0) return false;
+    if (chunkCount == 0) return true;
     for (const SegmentBytes* chunk : bySequence)
         if (!chunk) return false;
     profile->reserve(total);

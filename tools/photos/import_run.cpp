@@ -29,6 +29,7 @@ BOOL WINAPI RequestStop(DWORD) {
 struct PictureResult {
     PictureOutcome outcome = PictureOutcome::Failed;
     std::string error;
+    std::vector<std::string> notices;
     bool finished = false;
 };
 
@@ -48,6 +49,7 @@ PictureResult MakeOne(const PlannedPicture& planned, const PictureRequest& reque
     ScreenPicture picture;
     if (!MakeScreenPicture(planned.source.path, bytes, request, &picture, &result.error)) return result;
     bytes = std::vector<BYTE>();
+    result.notices = picture.notices;
     const bool written = WriteSafely(planned.picturePath, [&](const std::string& temporary) {
         return WritePixFile(temporary, picture.jpeg, picture.width, picture.height);
     });
@@ -91,6 +93,7 @@ int RunImport(const ImportOptions& options) {
             results[i] = MakeOne(plan[i], own);
         },
         [&](size_t i) {
+            for (const std::string& notice : results[i].notices) progress.Error(plan[i].source.path + ": " + notice);
             if (results[i].outcome == PictureOutcome::Failed)
                 progress.Error(plan[i].source.path + ": " + results[i].error);
             progress.PictureDone(plan[i].source.path, NameOfPath(plan[i].picturePath), results[i].outcome);

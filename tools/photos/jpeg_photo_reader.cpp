@@ -40,13 +40,16 @@ void ReadSegments(j_decompress_ptr cinfo, DecodedPhoto* photo) {
     bool haveExif = false;
     for (jpeg_saved_marker_ptr m = cinfo->marker_list; m; m = m->next) {
         if (m->marker == kApp1 && !haveExif && IsExifSegment(m->data, m->data_length)) {
-            photo->orientation = ExifOrientation(m->data, m->data_length);
+            bool damaged = false;
+            photo->orientation = ExifOrientation(m->data, m->data_length, &damaged);
+            if (damaged) photo->notices.push_back("damaged EXIF data ignored; picture left unturned");
             haveExif = true;
         } else if (m->marker == kApp2) {
             app2.push_back({m->data, m->data_length});
         }
     }
-    AssembleIccProfile(app2, &photo->iccProfile);
+    if (!AssembleIccProfile(app2, &photo->iccProfile))
+        photo->notices.push_back(kDamagedProfileNotice);
 }
 
 bool Decode(JpegDecodeJob* job) {

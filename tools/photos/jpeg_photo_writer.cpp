@@ -12,7 +12,7 @@ struct JpegEncodeJob {
     JpegErrorManager error;
     const RgbPicture* picture;
     int quality;
-    const std::string* comment;
+    const std::vector<JpegSegment>* segments;
     unsigned char* stream;
     unsigned long streamSize;
 };
@@ -35,8 +35,9 @@ bool Encode(JpegEncodeJob* job) {
     cinfo->optimize_coding = TRUE;
     cinfo->dct_method = JDCT_ISLOW;
     jpeg_start_compress(cinfo, TRUE);
-    jpeg_write_marker(cinfo, JPEG_COM, reinterpret_cast<const JOCTET*>(job->comment->data()),
-                      static_cast<unsigned>(job->comment->size()));
+    for (const JpegSegment& segment : *job->segments)
+        jpeg_write_marker(cinfo, segment.marker, reinterpret_cast<const JOCTET*>(segment.payload.data()),
+                          static_cast<unsigned>(segment.payload.size()));
     while (cinfo->next_scanline < cinfo->image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(job->picture->Row(static_cast<int>(cinfo->next_scanline)));
         jpeg_write_scanlines(cinfo, &row, 1);
@@ -47,13 +48,15 @@ bool Encode(JpegEncodeJob* job) {
 }
 }
 
-bool EncodeJpeg(const RgbPicture& picture, int quality, const std::string& comment, std::vector<BYTE>* jpeg) {
-    // A comment segment holds at most 65533 bytes.
-    if (comment.size() > 65533) return false;
+bool EncodeJpeg(const RgbPicture& picture, int quality, const std::vector<JpegSegment>& segments,
+                std::vector<BYTE>* jpeg) {
+    // A segment's length field counts itself in 16 bits.
+    for (const JpegSegment& segment : segments)
+        if (segment.payload.size() > 65533) return false;
     std::unique_ptr<JpegEncodeJob> job(new JpegEncodeJob());
     job->picture = &picture;
     job->quality = quality;
-    job->comment = &comment;
+    job->segments = &segments;
     const bool encoded = Encode(job.get());
     if (encoded) jpeg->assign(job->stream, job->stream + job->streamSize);
     // The library allocates the stream with malloc, and keeps it after an error too.

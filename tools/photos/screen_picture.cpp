@@ -1,6 +1,9 @@
 #include "tools/photos/screen_picture.h"
 
+#include <cstdio>
 #include <new>
+
+#include <jpeglib.h>
 
 #include "saver/imagelib/pix_header.h"
 #include "tools/photos/colour_profile.h"
@@ -43,9 +46,11 @@ bool Make(const std::string& path, const std::vector<BYTE>& bytes, const Picture
                                           request.box);
     const PictureSize stored = swap ? PictureSize{upright.height, upright.width} : upright;
     RgbPicture picture = ResizePicture(ToRgb(&photo), stored);
-    ConvertToSrgb(photo.iccProfile, &picture);
+    if (ConvertToSrgb(photo.iccProfile, &picture) == ProfileResult::Unreadable)
+        photo.notices.push_back(kDamagedProfileNotice);
+    made->notices = photo.notices;
     picture = TurnUpright(picture, photo.orientation);
-    if (!EncodeJpeg(picture, request.quality, request.record, &made->jpeg)) {
+    if (!EncodeJpeg(picture, request.quality, {{JPEG_COM, request.record}}, &made->jpeg)) {
         *error = "cannot encode the picture";
         return false;
     }

@@ -19,6 +19,8 @@ struct ScreenPicture {
     std::vector<BYTE> jpeg;
     int width = 0;
     int height = 0;
+    // Damaged parts that were passed over (the picture is made all the same).
+    std::vector<std::string> notices;
 };
 
 // Makes the upright, sRGB, screen-sized picture of a source file whose bytes are `bytes`
