@@ -97,13 +97,7 @@ TEST_F(ImportTest, MakesUprightScreenSizedPicturesRecognisedByContent) {
         EXPECT_EQ(loaded.GetWidth(), e.size.width);
     }
     EXPECT_FALSE(Exists(out + "\\notes.pix"));
-    const RgbPicture turned = DecodeJpeg(ReadFileBytes(out + "\\turned.pix"), 21);
-    for (int quadrant = 0; quadrant < 4; ++quadrant) {
-        BYTE want[3], got[3];
-        QuadrantColour(upright, quadrant, want);
-        QuadrantColour(turned, quadrant, got);
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], 12) << "quadrant " << quadrant;
-    }
+    EXPECT_TRUE(QuadrantsMatch(upright, DecodeJpeg(ReadFileBytes(out + "\\turned.pix"), 21), 12));
     EXPECT_EQ(CountOf(run.out, "(made)"), 5u) << run.out;
 }
 
