@@ -85,6 +85,9 @@ bool Decode(JpegDecodeJob* job) {
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     cinfo->dct_method = JDCT_ISLOW;
+    // A scaled decode is still shrunk to about half afterwards: smooth chroma upsampling
+    // would not show there, and the merged upsampler is faster. At full scale it would.
+    cinfo->do_fancy_upsampling = cinfo->scale_num == cinfo->scale_denom;
     jpeg_calc_output_dimensions(cinfo);
     photo->channels = cmyk ? 4 : 3;
     photo->invertedCmyk = cmyk && cinfo->saw_Adobe_marker;
