@@ -152,6 +152,17 @@ TEST_F(ImportTest, ASecondRunMakesNothingUntilTheBoxOrQualityChanges) {
     EXPECT_LT(ReadFileBytes(out + "\\a.pix").size(), first.size());
 }
 
+TEST_F(ImportTest, PicturesMadeInsideTheSourceFolderAreNoSourcesOfTheNextRun) {
+    WritePhoto("a.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
+    const std::string inside = photos + "\\Made";
+    const std::string arguments = "--to " + Quoted(inside) + " --no-list --recursive " + Quoted(photos);
+    ASSERT_EQ(Import(arguments).status, 0);
+    const PixtoolRun again = Import(arguments);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.out.find("made 0, up to date 1, failed 0"), std::string::npos) << again.out;
+    EXPECT_FALSE(Exists(inside + "\\a (2).pix"));
+}
+
 TEST_F(ImportTest, BrokenInputsAreReportedWhileTheOthersAreMade) {
     const std::vector<BYTE> good = JpegWithSegments(QuadrantPicture(80, 60), {});
     std::string badExif = ExifPayload(6, false);
