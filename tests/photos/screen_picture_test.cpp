@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include "tests/photos/photo_fixtures.h"
 #include "tools/photos/screen_picture.h"
@@ -140,6 +141,30 @@ TEST(ScreenPicture, BrokenInputsAreRefusedWithAReason) {
         EXPECT_FALSE(made.ok) << c.what;
         EXPECT_NE(made.error.find(c.reason), std::string::npos) << c.what << ": " << made.error;
     }
+}
+
+// A chunk: length, type, data and the CRC of type and data.
+void AppendPngChunk(std::vector<BYTE>* png, const char* type, const std::vector<BYTE>& data, unsigned long length) {
+    const BYTE head[8] = {BYTE(length >> 24), BYTE(length >> 16), BYTE(length >> 8), BYTE(length),
+                          BYTE(type[0]),      BYTE(type[1]),      BYTE(type[2]),     BYTE(type[3])};
+    png->insert(png->end(), head, head + 8);
+    png->insert(png->end(), data.begin(), data.end());
+    const unsigned long crc = crc32(crc32(0, head + 4, 4), data.data(), static_cast<uInt>(data.size()));
+    png->insert(png->end(), {BYTE(crc >> 24), BYTE(crc >> 16), BYTE(crc >> 8), BYTE(crc)});
+}
+
+TEST(ScreenPicture, AHugeDeclaredTextChunkIsNeverAllocated) {
+    // 58 bytes: signature, a 1x1 IHDR, then an iTXt chunk that declares 1.9 GB and ends at once.
+    std::vector<BYTE> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    AppendPngChunk(&png, "IHDR", {0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0}, 13);
+    const unsigned long huge = 0x71000000;
+    png.insert(png.end(), {BYTE(huge >> 24), BYTE(huge >> 16), BYTE(huge >> 8), BYTE(huge), 'i', 'T', 'X', 't'});
+    png.insert(png.end(), 17, 'x');
+    ASSERT_EQ(png.size(), 58u);
+    const Made made = MakeFrom(png);
+    EXPECT_FALSE(made.ok);
+    EXPECT_NE(made.error.find("PNG"), std::string::npos) << made.error;
+    EXPECT_EQ(made.error.find("memory"), std::string::npos) << made.error;
 }
 
 TEST(ScreenPicture, DamagedExifAndProfilesAreReportedAndPassedOver) {
