@@ -172,6 +172,35 @@ std::vector<BYTE> JpegWithSegments(const RgbPicture& picture, const std::vector<
     return jpeg;
 }
 
+std::vector<BYTE> FlatCmykJpeg(int width, int height, const BYTE cmyk[4]) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr error;
+    cinfo.err = jpeg_std_error(&error);
+    jpeg_create_compress(&cinfo);
+    unsigned char* stream = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &stream, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<BYTE> row;
+    for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 4; ++c) row.push_back(static_cast<BYTE>(255 - cmyk[c]));
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::vector<BYTE> jpeg(stream, stream + size);
+    std::free(stream);
+    return jpeg;
+}
+
 std::vector<BYTE> RgbaPng(int width, int height, const std::vector<BYTE>& rgba) {
     std::vector<BYTE> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

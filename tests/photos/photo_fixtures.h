@@ -33,6 +33,9 @@ void AdobeRgbToSrgb(const BYTE adobe[3], double srgb[3]);
 
 // A JPEG stream of `picture` at quality 95 carrying `segments`.
 std::vector<BYTE> JpegWithSegments(const RgbPicture& picture, const std::vector<JpegSegment>& segments);
+// A flat CMYK JPEG stream as Adobe's writers store it: inverted, with Adobe's segment
+// (amounts of ink 0 to 255 given here, not inverted).
+std::vector<BYTE> FlatCmykJpeg(int width, int height, const BYTE cmyk[4]);
 // A PNG stream of RGBA pixels (top row first), written with libpng.
 std::vector<BYTE> RgbaPng(int width, int height, const std::vector<BYTE>& rgba);
 // Decodes a JPEG stream (after `offset` bytes) to RGB at full size.

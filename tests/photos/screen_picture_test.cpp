@@ -97,6 +97,21 @@ TEST(ScreenPicture, APictureWithoutProfileKeepsItsColours) {
     EXPECT_TRUE(Near(actual, colour, 3));
 }
 
+TEST(ScreenPicture, CmykPicturesBecomeRgb) {
+    const BYTE red[4] = {0, 255, 255, 0}, darkBlue[4] = {255, 255, 0, 128};
+    const struct {
+        const BYTE* cmyk;
+        BYTE rgb[3];
+    } cases[] = {{red, {255, 0, 0}}, {darkBlue, {0, 0, 127}}};
+    for (const auto& c : cases) {
+        const Made made = MakeFrom(FlatCmykJpeg(48, 32, c.cmyk));
+        ASSERT_TRUE(made.ok) << made.error;
+        BYTE actual[3];
+        QuadrantColour(made.pixels, 0, actual);
+        EXPECT_TRUE(Near(actual, c.rgb, 6)) << int(actual[0]) << "," << int(actual[1]) << "," << int(actual[2]);
+    }
+}
+
 TEST(ScreenPicture, TransparentPixelsLieOverTheBackground) {
     std::vector<BYTE> rgba;
     for (int i = 0; i < 32 * 32; ++i) {
