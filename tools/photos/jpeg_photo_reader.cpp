@@ -18,7 +18,7 @@ constexpr long kMaxLibraryMemory = 256L << 20;
 // Decoded pixels a stream may ask for: real photos hold far fewer than 1024 bytes of
 // pixels per byte of data, and any stream may fill a screen-sized picture.
 constexpr size_t kMaxPixelBytesPerByte = 1024;
-constexpr size_t kAlwaysAllowedPixelBytes = size_t(64) << 20;
+constexpr size_t kAlwaysAllowedPixelBytes = size_t(8) << 20;
 
 // Plain data only, so that a jump back from the library's error exit skips no destructor.
 struct JpegDecodeJob {

@@ -6,7 +6,7 @@
 #include "saver/imagelib/picture_rows.h"
 
 namespace {
-constexpr unsigned long long kAlwaysAllowedPixels = 4ULL << 20;
+constexpr unsigned long long kAlwaysAllowedPixels = 1ULL << 20;
 constexpr unsigned long long kMaxPixelsPerByte = 4096;
 }
 
