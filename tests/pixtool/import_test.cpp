@@ -51,7 +51,10 @@ class ImportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DeleteSaverKey();
-        dir = ScratchDir("pixtool-import");
+        // A folder per test: Wine's desktop process, started by the first program that asks
+        // for the desktop window, inherits that program's output files and keeps them open.
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir = ScratchDir("pixtool-import-" + test);
         photos = dir + "\\photos";
         out = dir + "\\out";
         ::CreateDirectoryA(photos.c_str(), nullptr);
@@ -190,7 +193,7 @@ TEST_F(ImportTest, BrokenInputsAreReportedWhileTheOthersAreMade) {
     };
     for (const auto& r : reports) {
         const size_t at = run.err.find(r.file);
-        ASSERT_NE(at, std::string::npos) << r.file << "\n" << run.err;
+        ASSERT_NE(at, std::string::npos) << r.file << "\nstatus " << run.status << "\nerr:\n" << run.err << "out:\n" << run.out;
         const std::string line = run.err.substr(at, run.err.find('\n', at) - at);
         EXPECT_NE(line.find(r.reason), std::string::npos) << line;
     }
