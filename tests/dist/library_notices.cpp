@@ -27,15 +27,11 @@ std::vector<LibraryNotice> ReadLibraryNotices(const std::string& listPath) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t licence = line.find(header);
         if (!line.empty() && line[0] != ' ' && licence != std::string::npos) {
-            libraries.push_back({line.substr(licence + header.size()), {}, {}, {}});
-        } else if (libraries.empty() || line.rfind("  ", 0) != 0) {
-            continue;
-        } else if (line.rfind(in, 0) == 0) {
+            libraries.push_back({line.substr(licence + header.size()), {}, {}});
+        } else if (!libraries.empty() && line.rfind(in, 0) == 0) {
             libraries.back().programs = CommaList(line.substr(in.size()));
-        } else if (line.rfind(from, 0) == 0) {
+        } else if (!libraries.empty() && line.rfind(from, 0) == 0) {
             libraries.back().files = CommaList(line.substr(from.size()));
-        } else {
-            libraries.back().sayings.push_back(line.substr(2));
         }
     }
     return libraries;

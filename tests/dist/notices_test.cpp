@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -64,17 +63,19 @@ TEST(LibraryNotices, EveryNoticeTheListNamesIsACopyrightFileBesideIt) {
     }
 }
 
-TEST(LibraryNotices, TheJpegLibraryCarriesTheSentenceTheIndependentJpegGroupAsksFor) {
+TEST(LibraryNotices, TheListSaysWhatTheIndependentJpegGroupsLicenceAsksForWhenTheirCodeIsIn) {
     const std::set<std::string> linked = ExternalFilesLinked(BinaryPath("saver/Images.scr.map"));
     ASSERT_TRUE(linked.count("libjpeg.a"));
     const std::vector<LibraryNotice> libraries = ReadLibraryNotices(NoticesPath("Libraries.txt"));
     const LibraryNotice* jpeg = LibraryWith(libraries, "libjpeg.a");
     ASSERT_NE(jpeg, nullptr);
-    const std::vector<std::string>& sayings = jpeg->sayings;
-    EXPECT_NE(std::find(sayings.begin(), sayings.end(),
-                        "This software is based in part on the work of the Independent JPEG Group."),
-              sayings.end());
     EXPECT_NE(TextOf(NoticesPath(jpeg->noticeFile)).find("Independent JPEG Group"), std::string::npos);
+    std::istringstream list(TextOf(NoticesPath("Libraries.txt")));
+    std::string line;
+    bool said = false;
+    while (std::getline(list, line))
+        said = said || line == "This software is based in part on the work of the Independent JPEG Group.";
+    EXPECT_TRUE(said);
 }
 
 }  // namespace
