@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -95,6 +96,17 @@ void QuadrantColour(const RgbPicture& picture, int quadrant, BYTE rgb[3]) {
     const int x = quadrant % 2 == 0 ? picture.width / 4 : picture.width * 3 / 4;
     const int y = quadrant < 2 ? picture.height / 4 : picture.height * 3 / 4;
     std::memcpy(rgb, picture.Row(y) + x * 3, 3);
+}
+
+bool QuadrantsMatch(const RgbPicture& expected, const RgbPicture& actual, int tolerance) {
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        BYTE want[3], got[3];
+        QuadrantColour(expected, quadrant, want);
+        QuadrantColour(actual, quadrant, got);
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(want[c] - got[c]) > tolerance) return false;
+    }
+    return true;
 }
 
 std::string ExifPayload(int orientation, bool bigEndian, int thumbnailOrientation) {

@@ -18,6 +18,8 @@ RgbPicture FlatPicture(int width, int height, BYTE red, BYTE green, BYTE blue);
 RgbPicture StoreTurned(const RgbPicture& upright, int orientation);
 // The colour at the centre of the quadrant (0 top left, 1 top right, 2 bottom left, 3 bottom right).
 void QuadrantColour(const RgbPicture& picture, int quadrant, BYTE rgb[3]);
+// Every quadrant's centre of `actual` within `tolerance` of the same in `expected`, per channel.
+bool QuadrantsMatch(const RgbPicture& expected, const RgbPicture& actual, int tolerance);
 
 // An APP1 EXIF payload whose main directory (IFD0) holds `orientation`, followed by a
 // thumbnail directory (IFD1) holding `thumbnailOrientation`.

@@ -41,12 +41,7 @@ TEST(ScreenPicture, EveryOrientationComesOutUpright) {
         ASSERT_TRUE(made.ok) << made.error;
         ASSERT_EQ(made.pixels.width, 160);
         ASSERT_EQ(made.pixels.height, 96);
-        for (int quadrant = 0; quadrant < 4; ++quadrant) {
-            BYTE expected[3], actual[3];
-            QuadrantColour(upright, quadrant, expected);
-            QuadrantColour(made.pixels, quadrant, actual);
-            EXPECT_TRUE(Near(actual, expected, 12)) << "quadrant " << quadrant;
-        }
+        EXPECT_TRUE(QuadrantsMatch(upright, made.pixels, 12));
     }
 }
 
@@ -123,12 +118,7 @@ TEST(ScreenPicture, ScaledDecodingStillGivesTheExactBoxAndGoodPixels) {
     ASSERT_TRUE(made.ok) << made.error;
     EXPECT_EQ(made.picture.width, 400);
     EXPECT_EQ(made.picture.height, 266);
-    for (int quadrant = 0; quadrant < 4; ++quadrant) {
-        BYTE expected[3], actual[3];
-        QuadrantColour(upright, quadrant, expected);
-        QuadrantColour(made.pixels, quadrant, actual);
-        EXPECT_TRUE(Near(actual, expected, 8)) << quadrant;
-    }
+    EXPECT_TRUE(QuadrantsMatch(upright, made.pixels, 8));
 }
 
 TEST(ScreenPicture, BrokenInputsAreRefusedWithAReason) {

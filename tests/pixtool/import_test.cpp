@@ -97,13 +97,7 @@ TEST_F(ImportTest, MakesUprightScreenSizedPicturesRecognisedByContent) {
         EXPECT_EQ(loaded.GetWidth(), e.size.width);
     }
     EXPECT_FALSE(Exists(out + "\\notes.pix"));
-    const RgbPicture turned = DecodeJpeg(ReadFileBytes(out + "\\turned.pix"), 21);
-    for (int quadrant = 0; quadrant < 4; ++quadrant) {
-        BYTE want[3], got[3];
-        QuadrantColour(upright, quadrant, want);
-        QuadrantColour(turned, quadrant, got);
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], 12) << "quadrant " << quadrant;
-    }
+    EXPECT_TRUE(QuadrantsMatch(upright, DecodeJpeg(ReadFileBytes(out + "\\turned.pix"), 21), 12));
     EXPECT_EQ(CountOf(run.out, "(made)"), 5u) << run.out;
 }
 
@@ -156,6 +150,17 @@ TEST_F(ImportTest, ASecondRunMakesNothingUntilTheBoxOrQualityChanges) {
     run = Import(options + "--max 100x100 --quality 50 " + Quoted(photos));
     EXPECT_EQ(CountOf(run.out, "(made)"), 2u) << run.out;
     EXPECT_LT(ReadFileBytes(out + "\\a.pix").size(), first.size());
+}
+
+TEST_F(ImportTest, PicturesMadeInsideTheSourceFolderAreNoSourcesOfTheNextRun) {
+    WritePhoto("a.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
+    const std::string inside = photos + "\\Made";
+    const std::string arguments = "--to " + Quoted(inside) + " --no-list --recursive " + Quoted(photos);
+    ASSERT_EQ(Import(arguments).status, 0);
+    const PixtoolRun again = Import(arguments);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.out.find("made 0, up to date 1, failed 0"), std::string::npos) << again.out;
+    EXPECT_FALSE(Exists(inside + "\\a (2).pix"));
 }
 
 TEST_F(ImportTest, BrokenInputsAreReportedWhileTheOthersAreMade) {

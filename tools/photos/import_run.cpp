@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 
 #include "tools/photos/import_plan.h"
 #include "tools/photos/import_workers.h"
@@ -65,20 +66,20 @@ std::string NameOfPath(const std::string& path) { return path.substr(path.find_l
 }
 
 int RunImport(const ImportOptions& options) {
-    std::vector<std::string> sourceErrors;
-    const std::vector<SourceFile> sources = FindSourcePictures(options.sources, options.recursive, &sourceErrors);
-    ProgressDisplay progress(static_cast<int>(sources.size()));
-    for (const std::string& error : sourceErrors) progress.SourceFailed(error);
-
     const std::string destination = FullPath(options.destination.empty() ? DefaultPictureFolder() : options.destination);
-    if (options.destination.empty() && destination.empty()) {
-        progress.Error("the user's Pictures folder is not known; name a folder with --to");
+    if (destination.empty()) {
+        std::fprintf(stderr, "pixtool: the user's Pictures folder is not known; name a folder with --to\n");
         return 1;
     }
     if (!CreateFolderPath(destination)) {
-        progress.Error("cannot create the folder " + destination);
+        std::fprintf(stderr, "pixtool: cannot create the folder %s\n", destination.c_str());
         return 1;
     }
+    std::vector<std::string> sourceErrors;
+    const std::vector<SourceFile> sources =
+        FindSourcePictures(options.sources, options.recursive, destination, &sourceErrors);
+    ProgressDisplay progress(static_cast<int>(sources.size()));
+    for (const std::string& error : sourceErrors) progress.SourceFailed(error);
     const SaverDrawing drawing = ReadSaverDrawing();
     PictureRequest request{options.boxGiven ? options.box : drawing.box, options.quality, drawing.background, ""};
     const std::vector<PlannedPicture> plan = PlanImport(sources, destination, request.box, request.quality);

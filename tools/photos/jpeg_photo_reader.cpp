@@ -3,10 +3,10 @@
 #include <jerror.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "saver/imagelib/dib.h"
 #include "saver/imagelib/jpeg_support.h"
+#include "tools/photos/decode_job.h"
 #include "tools/photos/exif_orientation.h"
 #include "tools/photos/icc_segments.h"
 #include "tools/photos/size_box.h"
@@ -15,6 +15,10 @@ namespace {
 constexpr int kApp1 = JPEG_APP0 + 1, kApp2 = JPEG_APP0 + 2;
 // libjpeg's own working memory (a progressive photo keeps all its coefficients).
 constexpr long kMaxLibraryMemory = 256L << 20;
+// Decoded pixels a stream may ask for: real photos hold far fewer than 1024 bytes of
+// pixels per byte of data, and any stream may fill a screen-sized picture.
+constexpr size_t kMaxPixelBytesPerByte = 1024;
+constexpr size_t kAlwaysAllowedPixelBytes = size_t(64) << 20;
 
 // Plain data only, so that a jump back from the library's error exit skips no destructor.
 struct JpegDecodeJob {
@@ -81,18 +85,23 @@ bool Decode(JpegDecodeJob* job) {
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     cinfo->dct_method = JDCT_ISLOW;
+    // A scaled decode is still shrunk to about half afterwards: smooth chroma upsampling
+    // would not show there, and the merged upsampler is faster. At full scale it would.
+    cinfo->do_fancy_upsampling = cinfo->scale_num == cinfo->scale_denom;
     jpeg_calc_output_dimensions(cinfo);
     photo->channels = cmyk ? 4 : 3;
     photo->invertedCmyk = cmyk && cinfo->saw_Adobe_marker;
     photo->width = static_cast<int>(cinfo->output_width);
     photo->height = static_cast<int>(cinfo->output_height);
     const size_t rowBytes = static_cast<size_t>(photo->width) * photo->channels;
-    if (rowBytes * photo->height > kMaxPictureBytes) {
+    const size_t pixelBytes = rowBytes * photo->height;
+    if (pixelBytes > kMaxPictureBytes ||
+        (pixelBytes > kAlwaysAllowedPixelBytes && pixelBytes / kMaxPixelBytesPerByte > job->size)) {
         jpeg_destroy_decompress(cinfo);
-        std::snprintf(job->message, sizeof(job->message), "picture too large (%dx%d)", width, height);
+        std::snprintf(job->message, sizeof(job->message), "picture too large for its data (%dx%d)", width, height);
         return false;
     }
-    photo->pixels.resize(rowBytes * photo->height);
+    photo->pixels.resize(pixelBytes);
     jpeg_start_decompress(cinfo);
     while (cinfo->output_scanline < cinfo->output_height) {
         JSAMPROW row = photo->pixels.data() + rowBytes * cinfo->output_scanline;
@@ -106,12 +115,5 @@ bool Decode(JpegDecodeJob* job) {
 
 bool ReadJpegPhoto(const BYTE* bytes, size_t size, const DecodeRequest& request, DecodedPhoto* photo,
                    std::string* error) {
-    std::unique_ptr<JpegDecodeJob> job(new JpegDecodeJob());
-    job->bytes = bytes;
-    job->size = size;
-    job->request = &request;
-    job->photo = photo;
-    if (Decode(job.get())) return true;
-    *error = std::string("not a readable JPEG picture: ") + job->message;
-    return false;
+    return RunDecodeJob(bytes, size, request, photo, error, "JPEG", Decode);
 }

@@ -3,9 +3,9 @@
 #include <png.h>
 
 #include <cstring>
-#include <memory>
 
 #include "saver/imagelib/dib.h"
+#include "tools/photos/decode_job.h"
 #include "tools/photos/icc_segments.h"
 
 namespace {
@@ -126,12 +126,5 @@ bool Decode(PngDecodeJob* job) {
 
 bool ReadPngPhoto(const BYTE* bytes, size_t size, const DecodeRequest& request, DecodedPhoto* photo,
                   std::string* error) {
-    std::unique_ptr<PngDecodeJob> job(new PngDecodeJob());
-    job->bytes = bytes;
-    job->size = size;
-    job->request = &request;
-    job->photo = photo;
-    if (Decode(job.get())) return true;
-    *error = std::string("not a readable PNG picture: ") + job->message;
-    return false;
+    return RunDecodeJob(bytes, size, request, photo, error, "PNG", Decode);
 }

@@ -29,7 +29,8 @@ bool Identify(const std::string& path, SourceFile* source) {
 
 class SourceCollector {
 public:
-    SourceCollector(bool recursive, std::vector<std::string>* errors) : m_recursive(recursive), m_errors(errors) {}
+    SourceCollector(bool recursive, const std::string& destination, std::vector<std::string>* errors)
+        : m_recursive(recursive), m_destination(FoldCase(destination)), m_errors(errors) {}
 
     void AddNamed(const std::string& argument) {
         const std::string path = FullPath(argument);
@@ -45,6 +46,7 @@ private:
     void AddFolder(const std::string& path) {
         // A trailing backslash (a drive's root, "D:\\") is not doubled.
         const std::string folder = path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
+        if (FoldCase(folder) == m_destination) return;
         std::vector<std::string> files, folders;
         WIN32_FIND_DATAA found;
         UniqueFind find(::FindFirstFileA((folder + "\\*").c_str(), &found));
@@ -71,6 +73,7 @@ private:
     }
 
     bool m_recursive;
+    std::string m_destination;
     std::vector<std::string>* m_errors;
     std::vector<SourceFile> m_sources;
     std::set<std::string> m_seen;
@@ -84,8 +87,8 @@ std::string FullPath(const std::string& path) {
 }
 
 std::vector<SourceFile> FindSourcePictures(const std::vector<std::string>& sources, bool recursive,
-                                           std::vector<std::string>* errors) {
-    SourceCollector collector(recursive, errors);
+                                           const std::string& destination, std::vector<std::string>* errors) {
+    SourceCollector collector(recursive, destination, errors);
     for (const std::string& source : sources) collector.AddNamed(source);
     return collector.Take();
 }

@@ -13,9 +13,10 @@ struct SourceFile {
 // pictures by name (and with `recursive` those of its subfolders, after its own files).
 // Pictures are recognised by content; in folders other files are passed over silently,
 // while a named file that is no picture or cannot be opened adds a line to `errors`.
-// Each file appears once, at its first place.
+// Each file appears once, at its first place. Folder scans never enter `destination` (full
+// path): the pictures made there are not sources of the next run.
 std::vector<SourceFile> FindSourcePictures(const std::vector<std::string>& sources, bool recursive,
-                                           std::vector<std::string>* errors);
+                                           const std::string& destination, std::vector<std::string>* errors);
 
 // The full path of a path relative to the current folder.
 std::string FullPath(const std::string& path);
