@@ -77,8 +77,14 @@ int main(int argc, char** argv) {
     PrintRow("PNG, in process", "1920x1080", png, "", 0);
     const double bmp = FastestMilliseconds(9, [&] { return DecodeWithReader(screen + ".bmp", FORMAT_BMP); });
     PrintRow("BMP, in process", "1920x1080", bmp, "", 0);
+    // What the saver decodes on each change to a photograph: the picture pixtool import made
+    // for the screen, against the same photograph packed whole.
+    double imported, whole;
+    FastestInTurns(5, [&] { return DecodeWithReader(folder + "\\photo-imported.pix", FORMAT_JPG); },
+                   [&] { return DecodeWithReader(folder + "\\photo-whole.pix", FORMAT_JPG); }, &imported, &whole);
+    PrintRow(".pix made by import", "1536x864", imported, "the photo packed whole, 6028x3391", whole);
     ::DeleteFileA(scratch.c_str());
-    ok = ok && gif > 0 && giflib > 0 && png > 0 && bmp > 0;
+    ok = ok && gif > 0 && giflib > 0 && png > 0 && bmp > 0 && imported > 0 && whole > 0;
     if (!ok) std::fputs("pixbench: some inputs could not be decoded\n", stderr);
     return ok ? 0 : 1;
 }

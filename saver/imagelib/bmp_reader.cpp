@@ -53,8 +53,11 @@ BYTE* ReadStoredPixels(ImageFile& file, const BmpLayout& layout, size_t bytes) {
 }
 
 void ReadPlainPixels(ImageFile& file, const BmpLayout& layout, BYTE* bits, int rowBytes) {
-    // A file that ends early leaves the remaining rows zero.
-    if (file.Seek(layout.pixelOffset)) file.ReadLarge(bits, static_cast<size_t>(rowBytes) * layout.height);
+    // A file that ends early leaves the remaining rows zero. Only the bytes it holds are asked
+    // for: the system may touch every page of a read's buffer, and the rows past the end of
+    // the file need none of the picture's memory.
+    const size_t present = BytesAfter(file, layout.pixelOffset, static_cast<size_t>(rowBytes) * layout.height);
+    if (file.Seek(layout.pixelOffset)) file.ReadLarge(bits, present);
     if (!layout.topDown) return;
     BYTE* swap = static_cast<BYTE*>(std::malloc(static_cast<size_t>(rowBytes)));
     if (!swap) return;
@@ -82,12 +85,15 @@ BOOL ReadRlePixels(ImageFile& file, const BmpLayout& layout, BYTE* bits, int row
 
 BOOL ReadBitFieldPixels(ImageFile& file, const BmpLayout& layout, BYTE* bits, int rowBytes) {
     const int storedStride = DibRowBytes(layout.bitsPerPixel, layout.width);
-    const size_t bytes = static_cast<size_t>(storedStride) * layout.height;
-    BYTE* data = ReadStoredPixels(file, layout, bytes);
+    // Only the rows the file holds are read; the others stay zero, as a file that ends early
+    // leaves them.
+    const size_t present = BytesAfter(file, layout.pixelOffset, static_cast<size_t>(storedStride) * layout.height);
+    const int rows = static_cast<int>((present + storedStride - 1) / storedStride);
+    BYTE* data = ReadStoredPixels(file, layout, static_cast<size_t>(storedStride) * rows);
     if (!data) return FALSE;
     const MaskChannel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
     const int pixelBytes = layout.bitsPerPixel / 8;
-    for (int row = 0; row < layout.height; ++row) {
+    for (int row = 0; row < rows; ++row) {
         const BYTE* source = data + static_cast<size_t>(row) * storedStride;
         const int y = layout.topDown ? layout.height - 1 - row : row;
         BYTE* target = bits + static_cast<size_t>(y) * rowBytes;

@@ -7,10 +7,6 @@
 #include "saver/imagelib/pix_header.h"
 
 namespace {
-// Two-pass quantisation keeps the whole decoded picture (3 bytes a pixel) in the library's
-// memory; both limits are checked before anything that large is allocated.
-constexpr unsigned long long kMaxJpegPixels = 64ull << 20;
-constexpr long kMaxJpegWorkMemory = 320l << 20;
 constexpr int kQuantisedColors = 128;
 
 // Everything the decode touches lives here, as plain data, so that a jump back from the

@@ -22,3 +22,8 @@ struct JpegScanLimit {
 };
 void InstallJpegScanLimit(j_decompress_ptr cinfo, JpegScanLimit* limit);
 constexpr int kMaxJpegScans = 500;
+
+// Two-pass quantisation keeps the whole decoded picture (3 bytes a pixel) in the library's
+// memory; both limits are checked before anything that large is allocated.
+constexpr unsigned long long kMaxJpegPixels = 64ull << 20;
+constexpr long kMaxJpegWorkMemory = 320l << 20;

@@ -6,6 +6,7 @@
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
 #include "tests/imagelib/fixtures.h"
+#include "tests/imagelib/memory_peak.h"
 
 namespace {
 
@@ -207,6 +208,46 @@ TEST_F(BmpReaderTest, BitFieldsAreWidenedToTwentyFourBits) {
     CImage wide(Save(v5.get(), "v5.bmp").c_str(), FORMAT_BMP);
     ASSERT_TRUE(wide.IsValid());
     EXPECT_EQ(PixelColour(wide, 0, 0), RGB(0x10, 0x20, 0x30));
+}
+
+// A file that ends early reads with the rows it holds and zeros above them; it touches only
+// the memory those rows fill, not a buffer or a picture the size its header declares.
+TEST_F(BmpReaderTest, ShortFilesTakeMemoryForTheRowsTheyHold) {
+    const struct {
+        const char* what;
+        int bits;
+        unsigned compression;
+        int width, height;
+    } cases[] = {
+        {"eight bits", 8, BI_RGB, 16384, 8192},
+        {"bit fields", 32, BI_BITFIELDS, 4096, 4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool fields = c.compression == BI_BITFIELDS;
+        ByteWriter bmp;
+        FileHeader(bmp, 14 + 40 + (fields ? 12 : 256 * 4));
+        InfoHeader(bmp, c.width, c.height, c.bits, c.compression);
+        if (fields)
+            bmp.u32(0x00FF0000).u32(0x0000FF00).u32(0x000000FF);
+        else
+            Quads(bmp, 256);
+        bmp.fill(static_cast<size_t>(c.width) * c.bits / 8, 0x40);  // the bottom row only
+        const std::string path = Save(bmp.get());
+        bool valid = false;
+        COLORREF bottom = 0, top = 0;
+        const SIZE_T growth = PeakMemoryGrowthDuring([&] {
+            CImage image(path.c_str(), FORMAT_BMP);
+            valid = image.IsValid() != FALSE;
+            if (!valid) return;
+            bottom = PixelColour(image, c.width - 1, 0);
+            top = PixelColour(image, 0, c.height - 1);
+        });
+        ASSERT_TRUE(valid);
+        EXPECT_EQ(bottom, fields ? RGB(0x40, 0x40, 0x40) : RGB(0x80, 0x00, 0x80));  // entry 64 of Quads
+        EXPECT_EQ(top, RGB(0, 0, 0));
+        EXPECT_LE(growth, SIZE_T(24) << 20);
+    }
 }
 
 // Headers that must be refused before anything is allocated.

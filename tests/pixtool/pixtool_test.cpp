@@ -4,7 +4,7 @@
 
 #include "saver/imagelib/image.h"
 #include "tests/imagelib/fixtures.h"
-#include "tests/imagelib/run_program.h"
+#include "tests/pixtool/pixtool_run.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
@@ -18,15 +18,10 @@ protected:
     }
     // Runs pixtool; its output and errors are kept in `out` and `err`.
     int Run(const std::string& arguments) {
-        const int status = RunProgram(BinaryPath("tools/pixtool.exe"), arguments, dir + "\\out.txt", dir + "\\err.txt");
-        const Bytes outBytes = ReadFileBytes(dir + "\\out.txt");
-        const Bytes errBytes = ReadFileBytes(dir + "\\err.txt");
-        out.assign(outBytes.begin(), outBytes.end());
-        err.assign(errBytes.begin(), errBytes.end());
-        // Text output on Windows ends lines with CR LF.
-        out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
-        err.erase(std::remove(err.begin(), err.end(), '\r'), err.end());
-        return status;
+        const PixtoolRun run = RunPixtool(dir, arguments);
+        out = run.out;
+        err = run.err;
+        return run.status;
     }
     bool Exists(const std::string& path) const { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
     // Nothing but the named files is left in the folder (no temporary files).

@@ -4,13 +4,18 @@
 
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/image_format.h"
+#include "saver/imagelib/image_impl.h"
+#include "tools/photos/picture_file_io.h"
+#include "tools/photos/safe_output.h"
 #include "tools/pixtool/commands.h"
+#include "tools/pixtool/numbers.h"
 #include "tools/pixtool/picture_files.h"
-#include "tools/pixtool/safe_output.h"
 
 namespace {
 // Largest JPEG stream read back to be wrapped as a picture file.
 constexpr size_t kMaxJpegFile = 0xFFFFFFFFu;
+// The quality a JPEG or picture file is written at unless --quality says otherwise.
+constexpr int kDefaultQuality = 90;
 
 // Format whose writer makes files with this name's extension; FORMAT_BY_EXTENSION when
 // there is none (GIF has no writer).
@@ -29,9 +34,8 @@ bool WritePicture(CImageImpl& writer, const std::string& temporary, bool pix) {
     ::DeleteFileA(jpegTemporary.c_str());
     return written;
 }
-}
 
-int RunConvert(const std::string& inputPath, const std::string& outputPath) {
+int RunConvert(const std::string& inputPath, const std::string& outputPath, int quality) {
     const int inputFormat = InputFormatOf(inputPath);
     if (inputFormat == FORMAT_BY_EXTENSION || inputFormat == FORMAT_XPM) {
         std::fprintf(stderr, "pixtool: %s: unknown extension (use .bmp, .gif, .jpg, .pix or .png)\n", inputPath.c_str());
@@ -58,10 +62,23 @@ int RunConvert(const std::string& inputPath, const std::string& outputPath) {
         return 1;
     }
     writer->MovePictureFrom(*reader);
+    if (outputFormat == FORMAT_JPG) static_cast<CJpegImageImpl*>(writer.get())->quality = quality;
     const bool pix = IsPixPath(outputPath);
     if (!WriteSafely(outputPath, [&](const std::string& temporary) { return WritePicture(*writer, temporary, pix); })) {
         std::fprintf(stderr, "pixtool: cannot write %s\n", outputPath.c_str());
         return 1;
     }
     return 0;
+}
+}
+
+int RunConvertCommand(const std::vector<std::string>& args) {
+    int quality = kDefaultQuality;
+    size_t first = 0;
+    if (args.size() >= 2 && args[0] == "--quality") {
+        if (!ParseQuality(args[1], &quality)) return 2;
+        first = 2;
+    }
+    if (args.size() != first + 2) return PrintUsage();
+    return RunConvert(args[first], args[first + 1], quality);
 }

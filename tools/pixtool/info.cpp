@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "saver/imagelib/image.h"
+#include "tools/photos/picture_file_io.h"
 #include "tools/pixtool/commands.h"
 #include "tools/pixtool/picture_files.h"
 

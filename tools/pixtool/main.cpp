@@ -2,24 +2,39 @@
 #include <string>
 #include <vector>
 
+#include "tools/photos/picture_file_io.h"
 #include "tools/pixtool/commands.h"
+#include "tools/pixtool/console_pause.h"
 
-namespace {
-int Usage() {
+int PrintUsage() {
     std::fputs("usage: pixtool pack IN.jpg OUT.pix\n"
-               "       pixtool convert IN OUT      (.bmp .gif .jpg .pix .png in; .bmp .jpg .pix .png out)\n"
-               "       pixtool info FILE...\n",
+               "       pixtool convert [--quality Q] IN OUT   (BMP, GIF, JPEG, PNG or .pix in; .bmp .jpg .pix .png out)\n"
+               "       pixtool info FILE...\n"
+               "       pixtool import [--to FOLDER] [--max WxH] [--quality Q] [--jobs N] [--recursive] [--no-list]\n"
+               "                      SOURCE...\n"
+               "       pixtool FILE-OR-FOLDER...   (as import with the defaults: what dropping them on pixtool does)\n",
                stderr);
     return 2;
 }
+
+namespace {
+bool Exists(const std::string& path) { return FileExists(path) || FolderExists(path); }
 }
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) return Usage();
+    if (args.empty()) return PrintUsage();
     const std::string& command = args[0];
-    if (command == "pack" && args.size() == 3) return RunPack(args[1], args[2]);
-    if (command == "convert" && args.size() == 3) return RunConvert(args[1], args[2]);
-    if (command == "info" && args.size() >= 2) return RunInfo(std::vector<std::string>(args.begin() + 1, args.end()));
-    return Usage();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "pack") return args.size() == 3 ? RunPack(args[1], args[2]) : PrintUsage();
+    if (command == "convert") return RunConvertCommand(rest);
+    if (command == "info") return args.size() >= 2 ? RunInfo(rest) : PrintUsage();
+    if (command == "import") return RunImportCommand(rest);
+    // Files and folders dropped on the program in Explorer arrive as arguments without a command.
+    if (Exists(command)) {
+        const int status = RunDroppedImport(args);
+        PauseIfOwnConsole();
+        return status;
+    }
+    return PrintUsage();
 }

@@ -2,9 +2,10 @@
 #include <vector>
 
 #include "saver/imagelib/jpeg_probe.h"
+#include "tools/photos/picture_file_io.h"
+#include "tools/photos/safe_output.h"
 #include "tools/pixtool/commands.h"
 #include "tools/pixtool/picture_files.h"
-#include "tools/pixtool/safe_output.h"
 
 namespace {
 // A JPEG stream must fit the header's 32-bit length field.

@@ -1,4 +1,4 @@
-#include "tools/pixtool/safe_output.h"
+#include "tools/photos/safe_output.h"
 
 #include <windows.h>
 

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// What a run of pixtool.exe printed, with Windows line ends made plain "\n".
+struct PixtoolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built pixtool.exe with `arguments`; its output is caught in files in `dir`
+// ("out.txt", "err.txt").
+PixtoolRun RunPixtool(const std::string& dir, const std::string& arguments);

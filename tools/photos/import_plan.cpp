@@ -1,0 +1,45 @@
+#include "tools/photos/import_plan.h"
+
+#include <windows.h>
+
+#include <set>
+
+#include "tools/photos/path_case.h"
+#include "tools/photos/picture_file_io.h"
+#include "tools/photos/picture_names.h"
+
+namespace {
+// The record of an existing picture file; false when there is none or no file.
+bool ExistingRecord(const std::string& path, ImportRecord* record) {
+    std::vector<BYTE> start;
+    return FileExists(path) && ReadFileStart(path, kImportRecordSearchBytes, &start) &&
+           FindImportRecord(start.data(), start.size(), record);
+}
+}
+
+std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, const std::string& destination,
+                                       PictureSize box, int quality) {
+    std::vector<PlannedPicture> plan(sources.size());
+    std::vector<std::string> paths;
+    std::set<std::string> sourcePaths;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        plan[i].source = sources[i];
+        plan[i].record = ImportRecord{sources[i].path, sources[i].size, sources[i].modified, box, quality};
+        paths.push_back(sources[i].path);
+        sourcePaths.insert(FoldCase(sources[i].path));
+    }
+    const auto usable = [&](const std::string& name, size_t index) {
+        const std::string path = destination + "\\" + name;
+        if (sourcePaths.count(FoldCase(path))) return false;
+        if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+        ImportRecord found;
+        return ExistingRecord(path, &found) && SameSourcePath(found, plan[index].record);
+    };
+    const std::vector<std::string> names = AssignPictureNames(paths, usable);
+    for (size_t i = 0; i < plan.size(); ++i) {
+        plan[i].picturePath = destination + "\\" + names[i];
+        ImportRecord made;
+        plan[i].upToDate = ExistingRecord(plan[i].picturePath, &made) && IsUpToDate(made, plan[i].record);
+    }
+    return plan;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/photos/import_record.h"
+#include "tools/photos/source_files.h"
+
+// One source's place in a run: where its picture goes and whether it is already there.
+struct PlannedPicture {
+    SourceFile source;
+    ImportRecord record;      // what the picture records about how it was made
+    std::string picturePath;  // full path in the destination folder
+    bool upToDate = false;
+};
+
+// Names every source's picture in `destination` (an existing folder, full path) and finds
+// those already up to date. A name is never given to a source when its file there is
+// another source's picture, something else than an imported picture, or a source of the
+// run itself.
+std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, const std::string& destination,
+                                       PictureSize box, int quality);

@@ -1,0 +1,115 @@
+#include "tools/photos/import_run.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+
+#include "tools/photos/import_plan.h"
+#include "tools/photos/import_workers.h"
+#include "tools/photos/picture_file_io.h"
+#include "tools/photos/pictures_folder.h"
+#include "tools/photos/progress_display.h"
+#include "tools/photos/safe_output.h"
+#include "tools/photos/saver_profile.h"
+#include "tools/photos/screen_picture.h"
+
+namespace {
+// Largest source file read; its bytes are all in memory while its picture is made.
+constexpr size_t kMaxSourceBytes = size_t(1) << 30;
+
+// Set by Ctrl+C or the console closing: the pictures under way are finished (or their
+// temporary files removed) and no new one is started.
+std::atomic<bool> g_stopRequested(false);
+
+BOOL WINAPI RequestStop(DWORD) {
+    g_stopRequested = true;
+    return TRUE;
+}
+
+struct PictureResult {
+    PictureOutcome outcome = PictureOutcome::Failed;
+    std::string error;
+    std::vector<std::string> notices;
+    bool finished = false;
+};
+
+// Makes one picture and writes it under a temporary name renamed into place when complete.
+PictureResult MakeOne(const PlannedPicture& planned, const PictureRequest& request) {
+    PictureResult result;
+    result.finished = true;
+    if (planned.upToDate) {
+        result.outcome = PictureOutcome::UpToDate;
+        return result;
+    }
+    std::vector<BYTE> bytes;
+    if (!ReadWholeFile(planned.source.path, kMaxSourceBytes, &bytes)) {
+        result.error = "cannot read the file";
+        return result;
+    }
+    ScreenPicture picture;
+    if (!MakeScreenPicture(planned.source.path, bytes, request, &picture, &result.error)) return result;
+    bytes = std::vector<BYTE>();
+    result.notices = picture.notices;
+    const bool written = WriteSafely(planned.picturePath, [&](const std::string& temporary) {
+        return WritePixFile(temporary, picture.jpeg, picture.width, picture.height);
+    });
+    if (!written) {
+        result.error = "cannot write " + planned.picturePath;
+        return result;
+    }
+    result.outcome = PictureOutcome::Made;
+    return result;
+}
+
+std::string NameOfPath(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
+}
+
+int RunImport(const ImportOptions& options) {
+    const std::string destination = FullPath(options.destination.empty() ? DefaultPictureFolder() : options.destination);
+    if (destination.empty()) {
+        std::fprintf(stderr, "pixtool: the user's Pictures folder is not known; name a folder with --to\n");
+        return 1;
+    }
+    if (!CreateFolderPath(destination)) {
+        std::fprintf(stderr, "pixtool: cannot create the folder %s\n", destination.c_str());
+        return 1;
+    }
+    std::vector<std::string> sourceErrors;
+    const std::vector<SourceFile> sources =
+        FindSourcePictures(options.sources, options.recursive, destination, &sourceErrors);
+    ProgressDisplay progress(static_cast<int>(sources.size()));
+    for (const std::string& error : sourceErrors) progress.SourceFailed(error);
+    const SaverDrawing drawing = ReadSaverDrawing();
+    PictureRequest request{options.boxGiven ? options.box : drawing.box, options.quality, drawing.background, ""};
+    const std::vector<PlannedPicture> plan = PlanImport(sources, destination, request.box, request.quality);
+
+    std::vector<PictureResult> results(plan.size());
+    ::SetConsoleCtrlHandler(RequestStop, TRUE);
+    RunOnWorkers(
+        plan.size(), options.jobs > 0 ? options.jobs : DefaultJobCount(),
+        [&](size_t i) {
+            PictureRequest own = request;
+            own.record = FormatImportRecord(plan[i].record);
+            results[i] = MakeOne(plan[i], own);
+        },
+        [&](size_t i) {
+            for (const std::string& notice : results[i].notices) progress.Error(plan[i].source.path + ": " + notice);
+            if (results[i].outcome == PictureOutcome::Failed)
+                progress.Error(plan[i].source.path + ": " + results[i].error);
+            progress.PictureDone(plan[i].source.path, NameOfPath(plan[i].picturePath), results[i].outcome);
+        },
+        [] { return g_stopRequested.load(); });
+    ::SetConsoleCtrlHandler(RequestStop, FALSE);
+
+    std::vector<std::string> listed;
+    for (size_t i = 0; i < plan.size(); ++i)
+        if (results[i].finished && results[i].outcome != PictureOutcome::Failed) listed.push_back(plan[i].picturePath);
+    if (options.addToList && !listed.empty()) AddToSaverList(listed);
+    progress.Finish();
+    if (g_stopRequested) {
+        progress.Error("stopped before every picture was made");
+        return 1;
+    }
+    return progress.FailedCount() > 0 ? 1 : 0;
+}

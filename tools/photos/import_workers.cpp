@@ -1,0 +1,49 @@
+#include "tools/photos/import_workers.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+void RunOnWorkers(size_t count, int jobs, const std::function<void(size_t)>& work,
+                  const std::function<void(size_t)>& done, const std::function<bool()>& stop) {
+    std::atomic<size_t> next(0);
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::deque<size_t> ready;
+    int running = jobs < 1 ? 1 : jobs;
+    std::vector<std::thread> threads;
+    for (int i = 0, n = running; i < n; ++i) {
+        threads.emplace_back([&] {
+            for (size_t index; !stop() && (index = next++) < count;) {
+                work(index);
+                std::lock_guard<std::mutex> lock(mutex);
+                ready.push_back(index);
+                finished.notify_one();
+            }
+            std::lock_guard<std::mutex> lock(mutex);
+            --running;
+            finished.notify_one();
+        });
+    }
+    std::unique_lock<std::mutex> lock(mutex);
+    while (running > 0 || !ready.empty()) {
+        finished.wait(lock, [&] { return running == 0 || !ready.empty(); });
+        while (!ready.empty()) {
+            const size_t index = ready.front();
+            ready.pop_front();
+            lock.unlock();
+            done(index);
+            lock.lock();
+        }
+    }
+    lock.unlock();
+    for (std::thread& thread : threads) thread.join();
+}
+
+int DefaultJobCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}

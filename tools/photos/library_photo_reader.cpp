@@ -1,0 +1,46 @@
+#include "tools/photos/library_photo_reader.h"
+
+#include <memory>
+
+#include "saver/imagelib/image.h"
+#include "saver/imagelib/picture_rows.h"
+
+namespace {
+constexpr unsigned long long kAlwaysAllowedPixels = 1ULL << 20;
+constexpr unsigned long long kMaxPixelsPerByte = 4096;
+}
+
+bool ReadLibraryPhoto(const std::string& path, size_t fileBytes, PhotoFormat format, const DecodeRequest& request,
+                      DecodedPhoto* photo, std::string* error) {
+    const int libraryFormat = format == PhotoFormat::Gif ? FORMAT_GIF : FORMAT_BMP;
+    std::unique_ptr<CImageImpl> image(NewImageImpl(libraryFormat, path.c_str()));
+    if (!image || !image->Read(path.c_str()) || !image->dibHeader) {
+        *error = std::string("not a readable ") + PhotoFormatName(format) + " picture";
+        return false;
+    }
+    const unsigned long long pixels = static_cast<unsigned long long>(image->imageWidth) * image->imageHeight;
+    if (pixels > kAlwaysAllowedPixels && pixels / kMaxPixelsPerByte > fileBytes) {
+        *error = std::string("the ") + PhotoFormatName(format) + " picture's size does not fit its data";
+        return false;
+    }
+    photo->width = image->imageWidth;
+    photo->height = image->imageHeight;
+    photo->channels = 3;
+    const size_t rowBytes = static_cast<size_t>(photo->width) * 3;
+    photo->pixels.resize(rowBytes * photo->height);
+    const bool transparent = image->transparentIndex >= 0 && image->bitsPerPixel <= 8;
+    for (int y = 0; y < photo->height; ++y) {
+        // The library keeps the bottom row first.
+        const int memoryRow = photo->height - 1 - y;
+        BYTE* rgb = photo->pixels.data() + rowBytes * y;
+        PictureRowToRgb(*image, memoryRow, rgb);
+        if (!transparent) continue;
+        for (int x = 0; x < photo->width; ++x) {
+            if (image->GetPixelIndex(x, memoryRow) != image->transparentIndex) continue;
+            rgb[x * 3] = GetRValue(request.background);
+            rgb[x * 3 + 1] = GetGValue(request.background);
+            rgb[x * 3 + 2] = GetBValue(request.background);
+        }
+    }
+    return true;
+}

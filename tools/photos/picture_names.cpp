@@ -1,0 +1,31 @@
+#include "tools/photos/picture_names.h"
+
+#include <set>
+
+#include "tools/photos/path_case.h"
+
+std::string PictureName(const std::string& sourcePath, int claimant) {
+    const size_t slash = sourcePath.find_last_of("\\/:");
+    std::string stem = slash == std::string::npos ? sourcePath : sourcePath.substr(slash + 1);
+    const size_t dot = stem.find_last_of('.');
+    // A name that is all extension (".jpg") keeps it as its stem.
+    if (dot != std::string::npos && dot > 0) stem.erase(dot);
+    if (claimant > 1) stem += " (" + std::to_string(claimant) + ")";
+    return stem + ".pix";
+}
+
+std::vector<std::string> AssignPictureNames(const std::vector<std::string>& sourcePaths,
+                                            const std::function<bool(const std::string&, size_t)>& usable) {
+    std::vector<std::string> names;
+    std::set<std::string> taken;
+    for (size_t i = 0; i < sourcePaths.size(); ++i) {
+        for (int claimant = 1;; ++claimant) {
+            const std::string name = PictureName(sourcePaths[i], claimant);
+            if (taken.count(FoldCase(name)) || !usable(name, i)) continue;
+            taken.insert(FoldCase(name));
+            names.push_back(name);
+            break;
+        }
+    }
+    return names;
+}

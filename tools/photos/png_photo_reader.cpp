@@ -1,0 +1,130 @@
+#include "tools/photos/png_photo_reader.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "saver/imagelib/dib.h"
+#include "tools/photos/decode_job.h"
+#include "tools/photos/icc_segments.h"
+
+namespace {
+// Ancillary chunks libpng knows and the import does not use: treated as unknown chunks,
+// which are all discarded as they stream past.
+const png_byte kSkippedChunks[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iTXt\0oFFs\0pCAL\0pHYs\0sBIT\0sCAL\0sPLT\0sRGB\0"
+                                  "sTER\0tEXt\0tIME\0zTXt";
+constexpr int kSkippedChunkCount = 17;
+// zlib cannot expand data by more than about 1032 to 1: pixel rows beyond that are not in the file.
+constexpr unsigned long long kMaxDeflateRatio = 1032;
+
+// Plain data only, so that a jump back from the library's error handler skips no destructor.
+struct PngDecodeJob {
+    const BYTE* bytes;
+    size_t size;
+    size_t position;
+    const DecodeRequest* request;
+    DecodedPhoto* photo;
+    png_structp png;
+    png_infop info;
+    BYTE* row;
+    char message[128];
+};
+
+void ReadFromMemory(png_structp png, png_bytep target, size_t count) {
+    PngDecodeJob* job = static_cast<PngDecodeJob*>(png_get_io_ptr(png));
+    if (count > job->size - job->position) png_error(png, "file cut short");
+    std::memcpy(target, job->bytes + job->position, count);
+    job->position += count;
+}
+
+void KeepMessage(png_structp png, png_const_charp message) {
+    PngDecodeJob* job = static_cast<PngDecodeJob*>(png_get_error_ptr(png));
+    std::snprintf(job->message, sizeof(job->message), "%s", message);
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+BYTE Over(BYTE value, BYTE alpha, BYTE background) {
+    return static_cast<BYTE>((value * alpha + background * (255 - alpha) + 127) / 255);
+}
+
+void CompositeRow(const BYTE* rgba, int width, COLORREF background, BYTE* rgb) {
+    for (int x = 0; x < width; ++x, rgba += 4, rgb += 3) {
+        rgb[0] = Over(rgba[0], rgba[3], GetRValue(background));
+        rgb[1] = Over(rgba[1], rgba[3], GetGValue(background));
+        rgb[2] = Over(rgba[2], rgba[3], GetBValue(background));
+    }
+}
+
+bool Decode(PngDecodeJob* job) {
+    job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, KeepMessage, IgnoreWarning);
+    if (!job->png) return false;
+    job->info = png_create_info_struct(job->png);
+    if (!job->info || setjmp(png_jmpbuf(job->png))) {
+        std::free(job->row);
+        png_destroy_read_struct(&job->png, &job->info, nullptr);
+        return false;
+    }
+    png_structp png = job->png;
+    png_infop info = job->info;
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+    png_set_chunk_malloc_max(png, kMaxIccProfileBytes);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks, kSkippedChunkCount);
+    png_set_read_fn(png, job, ReadFromMemory);
+    png_read_info(png, info);
+
+    DecodedPhoto* photo = job->photo;
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 profileLength = 0;
+    if (png_get_iCCP(png, info, &name, &compression, &profile, &profileLength) && profile)
+        photo->iccProfile.assign(profile, profile + profileLength);
+
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const int width = static_cast<int>(png_get_image_width(png, info));
+    const int height = static_cast<int>(png_get_image_height(png, info));
+    const int channels = png_get_channels(png, info);
+    const unsigned long long rawBytes = (static_cast<unsigned long long>(png_get_rowbytes(png, info)) + 1) * height;
+    if (channels < 3 || rawBytes / kMaxDeflateRatio > job->size ||
+        static_cast<unsigned long long>(width) * height * 3 > kMaxPictureBytes)
+        png_error(png, "the picture's size does not fit its data");
+
+    photo->width = width;
+    photo->height = height;
+    photo->channels = 3;
+    const size_t rgbRow = static_cast<size_t>(width) * 3;
+    // With transparency the rows are read whole (interlaced passes fill them in turn) and
+    // laid over the background at the end.
+    const size_t fileRow = png_get_rowbytes(png, info);
+    if (channels == 4) {
+        job->row = static_cast<BYTE*>(std::calloc(fileRow, static_cast<size_t>(height)));
+        if (!job->row) png_error(png, "out of memory");
+        for (int pass = 0; pass < passes; ++pass)
+            for (int y = 0; y < height; ++y) png_read_row(png, job->row + fileRow * y, nullptr);
+        photo->pixels.resize(rgbRow * height);
+        for (int y = 0; y < height; ++y)
+            CompositeRow(job->row + fileRow * y, width, job->request->background, photo->pixels.data() + rgbRow * y);
+    } else {
+        photo->pixels.resize(rgbRow * height);
+        for (int pass = 0; pass < passes; ++pass)
+            for (int y = 0; y < height; ++y) png_read_row(png, photo->pixels.data() + rgbRow * y, nullptr);
+    }
+    std::free(job->row);
+    job->row = nullptr;
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&job->png, &job->info, nullptr);
+    return true;
+}
+}
+
+bool ReadPngPhoto(const BYTE* bytes, size_t size, const DecodeRequest& request, DecodedPhoto* photo,
+                  std::string* error) {
+    return RunDecodeJob(bytes, size, request, photo, error, "PNG", Decode);
+}

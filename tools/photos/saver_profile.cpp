@@ -1,0 +1,85 @@
+#include "tools/photos/saver_profile.h"
+
+#include <map>
+#include <string>
+
+#include "framework/app.h"
+#include "saver/settings/registry_profile_store.h"
+#include "saver/settings/saver_settings.h"
+#include "saver/slideshow/picture_order.h"
+
+namespace {
+// The saver's registry profile: its company key and application title.
+constexpr char kSaverCompany[] = "Tarvel Software";
+constexpr char kSaverTitle[] = "Pictavo Velorin Screen Saver";
+// FileMode's value for the Files list (1 is a folder's pictures).
+constexpr int kFileModeList = 0;
+
+// Remembers every value it reads and writes back only those that changed, so that values
+// that were never stored keep following their defaults (MaxWidth stays 8/10 of whatever
+// desktop the saver meets).
+class ChangedValuesStore : public ProfileStore {
+public:
+    explicit ChangedValuesStore(ProfileStore& inner) : m_inner(inner) {}
+    int GetInt(const char* name, int defaultValue) override { return m_ints[name] = m_inner.GetInt(name, defaultValue); }
+    CString GetString(const char* name, const char* defaultValue) override {
+        return m_strings[name] = m_inner.GetString(name, defaultValue);
+    }
+    void WriteInt(const char* name, int value) override {
+        if (m_ints.count(name) && m_ints[name] == value) return;
+        m_inner.WriteInt(name, value);
+    }
+    void WriteString(const char* name, const char* value) override {
+        if (m_strings.count(name) && m_strings[name] == value) return;
+        m_inner.WriteString(name, value);
+    }
+
+private:
+    ProfileStore& m_inner;
+    std::map<std::string, int> m_ints;
+    std::map<std::string, CString> m_strings;
+};
+
+class SaverProfile {
+public:
+    SaverProfile() : m_app(kSaverTitle), m_registry(m_app), m_store(m_registry) {
+        m_app.SetRegistryKey(kSaverCompany);
+        LoadSaverSettings(m_settings, m_store, SettingsEnvironment{m_desktop.right, m_desktop.bottom, CString()});
+    }
+    SaverSettings& Settings() { return m_settings; }
+    const RECT& Desktop() const { return m_desktop; }
+    void Save() { SaveSaverSettings(m_settings, m_store); }
+
+private:
+    static RECT DesktopRect() {
+        RECT desktop = {};
+        ::GetWindowRect(::GetDesktopWindow(), &desktop);
+        return {0, 0, desktop.right - desktop.left, desktop.bottom - desktop.top};
+    }
+
+    RECT m_desktop = DesktopRect();
+    CWinApp m_app;
+    RegistryProfileStore m_registry;
+    ChangedValuesStore m_store;
+    SaverSettings m_settings;
+};
+}
+
+SaverDrawing ReadSaverDrawing() {
+    SaverProfile profile;
+    const SaverSettings& s = profile.Settings();
+    return {MaximumSize(s.MaxWidth, s.MaxHeight, profile.Desktop()), s.BackColor};
+}
+
+void AddToSaverList(const std::vector<std::string>& picturePaths) {
+    SaverProfile profile;
+    SaverSettings& s = profile.Settings();
+    // Every entry ends in "|", also the last one, so that a whole entry is what is found.
+    if (!s.Files.IsEmpty() && s.Files[s.Files.GetLength() - 1] != '|') s.Files += '|';
+    for (const std::string& path : picturePaths) {
+        const CString entry = CString(path.c_str()) + "|";
+        if (!ListContains(s.Files, entry)) s.Files += entry;
+    }
+    s.FileMode = kFileModeList;
+    profile.Save();
+}

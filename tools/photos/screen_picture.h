@@ -1,0 +1,30 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "saver/slideshow/picture_geometry.h"
+
+// How a picture is made for the screen.
+struct PictureRequest {
+    PictureSize box;         // the picture is made to fit inside, never enlarged
+    int quality;             // JPEG quality, 1 to 100
+    COLORREF background;     // transparent pixels are laid over it
+    std::string record;      // comment stored in the picture (what it was made from)
+};
+
+// A made picture: the JPEG stream that follows the picture file's header.
+struct ScreenPicture {
+    std::vector<BYTE> jpeg;
+    int width = 0;
+    int height = 0;
+    // Damaged parts that were passed over (the picture is made all the same).
+    std::vector<std::string> notices;
+};
+
+// Makes the upright, sRGB, screen-sized picture of a source file whose bytes are `bytes`
+// (GIF and BMP files are read again from `path` by the saver's readers). False with the
+// reason in `error` when the file is no picture or cannot be read.
+bool MakeScreenPicture(const std::string& path, const std::vector<BYTE>& bytes, const PictureRequest& request,
+                       ScreenPicture* picture, std::string* error);

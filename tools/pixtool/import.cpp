@@ -1,0 +1,48 @@
+#include <cstdio>
+
+#include "tools/photos/import_run.h"
+#include "tools/photos/size_box.h"
+#include "tools/pixtool/commands.h"
+#include "tools/pixtool/numbers.h"
+
+namespace {
+constexpr int kMaxJobs = 256;
+
+// False with a message when an option or its value is not valid.
+bool ParseImportArguments(const std::vector<std::string>& args, ImportOptions* options) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--recursive") options->recursive = true;
+        else if (arg == "--no-list") options->addToList = false;
+        else if (arg == "--to" && hasValue) options->destination = args[++i];
+        else if (arg == "--max" && hasValue) {
+            options->boxGiven = ParseBox(args[++i], &options->box);
+            if (!options->boxGiven) return std::fprintf(stderr, "pixtool: --max takes WIDTHxHEIGHT, as 1600x1200\n"), false;
+        } else if (arg == "--quality" && hasValue) {
+            if (!ParseQuality(args[++i], &options->quality)) return false;
+        } else if (arg == "--jobs" && hasValue) {
+            if (!ParseNumber(args[++i], 1, kMaxJobs, &options->jobs))
+                return std::fprintf(stderr, "pixtool: --jobs takes a number from 1 to %d\n", kMaxJobs), false;
+        } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+            return std::fprintf(stderr, "pixtool: unknown option %s\n", arg.c_str()), false;
+        } else {
+            options->sources.push_back(arg);
+        }
+    }
+    if (options->sources.empty()) return std::fprintf(stderr, "pixtool: import needs a file or folder\n"), false;
+    return true;
+}
+}
+
+int RunImportCommand(const std::vector<std::string>& args) {
+    ImportOptions options;
+    if (!ParseImportArguments(args, &options)) return PrintUsage();
+    return RunImport(options);
+}
+
+int RunDroppedImport(const std::vector<std::string>& paths) {
+    ImportOptions options;
+    options.sources = paths;
+    return RunImport(options);
+}
