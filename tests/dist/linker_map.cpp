@@ -12,7 +12,10 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 }  // namespace
 
-std::set<std::string> ExternalFilesLinked(const std::string& mapPath) {
+std::set<std::string> ExternalFilesLinked(const std::string& mapPath, const std::string& depsInBuild) {
+    auto external = [&depsInBuild](const std::string& path) {
+        return !path.empty() && (path[0] == '/' || path.rfind(depsInBuild, 0) == 0);
+    };
     std::set<std::string> files;
     std::ifstream map(mapPath);
     std::string line;
@@ -23,10 +26,11 @@ std::set<std::string> ExternalFilesLinked(const std::string& mapPath) {
             inMembers = true;
         } else if (line.rfind("Discarded input sections", 0) == 0) {
             inMembers = false;
-        } else if (inMembers && !line.empty() && line[0] == '/' && line.back() == ')') {
+        } else if (inMembers && external(line) && line.back() == ')') {
             // "/path/libfoo.a(member.o)": an archive member the link needed.
             files.insert(FileName(line.substr(0, line.find('('))));
-        } else if (line.rfind("LOAD /", 0) == 0 && (EndsWith(line, ".o") || EndsWith(line, ".obj"))) {
+        } else if (line.rfind("LOAD ", 0) == 0 && external(line.substr(5)) &&
+                   (EndsWith(line, ".o") || EndsWith(line, ".obj"))) {
             files.insert(FileName(line.substr(5)));
         }
     }

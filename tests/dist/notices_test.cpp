@@ -42,7 +42,7 @@ TEST(LibraryNotices, EveryFileALinkTookFromOutsideTheBuildHasItsLibrarysNotice) 
     const std::vector<LibraryNotice> libraries = ReadLibraryNotices(NoticesPath("Libraries.txt"));
     ASSERT_FALSE(libraries.empty());
     for (const ShippedProgram& program : kPrograms) {
-        const std::set<std::string> linked = ExternalFilesLinked(BinaryPath(program.map));
+        const std::set<std::string> linked = ExternalFilesLinked(BinaryPath(program.map), PIX_DEPS_IN_BUILD);
         ASSERT_FALSE(linked.empty()) << program.map;
         for (const std::string& file : linked) {
             const LibraryNotice* library = LibraryWith(libraries, file);
@@ -64,7 +64,7 @@ TEST(LibraryNotices, EveryNoticeTheListNamesIsACopyrightFileBesideIt) {
 }
 
 TEST(LibraryNotices, TheListSaysWhatTheIndependentJpegGroupsLicenceAsksForWhenTheirCodeIsIn) {
-    const std::set<std::string> linked = ExternalFilesLinked(BinaryPath("saver/Images.scr.map"));
+    const std::set<std::string> linked = ExternalFilesLinked(BinaryPath("saver/Images.scr.map"), PIX_DEPS_IN_BUILD);
     ASSERT_TRUE(linked.count("libjpeg.a"));
     const std::vector<LibraryNotice> libraries = ReadLibraryNotices(NoticesPath("Libraries.txt"));
     const LibraryNotice* jpeg = LibraryWith(libraries, "libjpeg.a");
