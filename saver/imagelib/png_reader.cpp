@@ -7,23 +7,16 @@
 
 #include "saver/imagelib/dib.h"
 #include "saver/imagelib/image_impl.h"
+#include "saver/imagelib/png_chunk_filter.h"
 
 namespace {
 // Transparent areas are composited over this colour.
 const png_color_16 kBackground = {0, 31, 127, 255, 0};
 
-// The only ancillary chunks that change the pixels the reader produces, in libpng's list form
-// (each name ends in a zero byte).
+// The only ancillary chunks that change the pixels the reader produces; every other one is
+// passed over unread.
 const png_byte kChunksThatChangePixels[] = "gAMA\0sRGB\0cHRM";
-
-// Every other ancillary chunk (text, suggested palettes, profiles, unknown ones) is passed
-// over without being read into memory: libpng only warns about a declared length beyond its
-// limit and would then allocate it, so a file of a few bytes could take gigabytes.
-void SkipUnusedChunks(png_structp png) {
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kChunksThatChangePixels,
-                                sizeof kChunksThatChangePixels / 5);
-}
+constexpr int kChunksThatChangePixelsCount = 3;
 
 // Plain data only, so that a jump back from the library's error handler skips no destructor.
 struct PngReadJob {
@@ -53,7 +46,7 @@ BOOL DecodePng(PngReadJob* job) {
     png_structp png = job->png;
     png_infop info = job->info;
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
-    SkipUnusedChunks(png);
+    SkipAncillaryChunksExcept(png, kChunksThatChangePixels, kChunksThatChangePixelsCount);
     png_init_io(png, job->file);
     png_read_info(png, info);
 

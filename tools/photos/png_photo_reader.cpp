@@ -5,15 +5,15 @@
 #include <cstring>
 
 #include "saver/imagelib/dib.h"
+#include "saver/imagelib/png_chunk_filter.h"
 #include "tools/photos/decode_job.h"
 #include "tools/photos/icc_segments.h"
 
 namespace {
-// Ancillary chunks libpng knows and the import does not use: treated as unknown chunks,
-// which are all discarded as they stream past.
-const png_byte kSkippedChunks[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iTXt\0oFFs\0pCAL\0pHYs\0sBIT\0sCAL\0sPLT\0sRGB\0"
-                                  "sTER\0tEXt\0tIME\0zTXt";
-constexpr int kSkippedChunkCount = 17;
+// The only ancillary chunk the import uses (the colour profile); every other one is passed
+// over unread.
+const png_byte kKeptChunks[] = "iCCP";
+constexpr int kKeptChunkCount = 1;
 // zlib cannot expand data by more than about 1032 to 1: pixel rows beyond that are not in the file.
 constexpr unsigned long long kMaxDeflateRatio = 1032;
 
@@ -70,8 +70,7 @@ bool Decode(PngDecodeJob* job) {
     png_infop info = job->info;
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
     png_set_chunk_malloc_max(png, kMaxIccProfileBytes);
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks, kSkippedChunkCount);
+    SkipAncillaryChunksExcept(png, kKeptChunks, kKeptChunkCount);
     png_set_read_fn(png, job, ReadFromMemory);
     png_read_info(png, info);
 
