@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PictureRequest request = {{64, 48}, 90, RGB(0, 0, 128), "fuzz"};
     ScreenPicture picture;
     std::string error;
-    if (MakeScreenPicture(path, bytes, request, &picture, &error) &&
+    if (ScreenPictureMaker().Make(path, bytes, request, &picture, &error) &&
         (picture.width < 1 || picture.width > 64 || picture.height < 1 || picture.height > 48 || picture.jpeg.empty()))
         __builtin_trap();
     return 0;

@@ -6,6 +6,12 @@
 namespace {
 
 // A 3 × 2 picture whose every pixel differs.
+RgbPicture Turned(const RgbPicture& stored, int orientation) {
+    RgbPicture upright;
+    TurnUpright(stored, orientation, &upright);
+    return upright;
+}
+
 RgbPicture Numbered() {
     RgbPicture picture = FlatPicture(3, 2, 0, 0, 0);
     for (size_t i = 0; i < picture.rgb.size(); ++i) picture.rgb[i] = static_cast<BYTE>(i);
@@ -15,7 +21,7 @@ RgbPicture Numbered() {
 TEST(OrientationTurn, EveryOrientationGivesBackTheUprightPicture) {
     const RgbPicture upright = Numbered();
     for (int orientation = 1; orientation <= 8; ++orientation) {
-        const RgbPicture turned = TurnUpright(StoreTurned(upright, orientation), orientation);
+        const RgbPicture turned = Turned(StoreTurned(upright, orientation), orientation);
         EXPECT_EQ(turned.width, 3) << orientation;
         EXPECT_EQ(turned.height, 2) << orientation;
         EXPECT_EQ(turned.rgb, upright.rgb) << orientation;
@@ -27,7 +33,7 @@ TEST(OrientationTurn, AQuarterTurnStoredPictureIsTurnedClockwise) {
     // column read bottom to top becomes the top row.
     RgbPicture stored = FlatPicture(2, 3, 0, 0, 0);
     for (int i = 0; i < 6; ++i) stored.rgb[static_cast<size_t>(i) * 3] = static_cast<BYTE>(i + 1);  // 1 2 / 3 4 / 5 6
-    const RgbPicture upright = TurnUpright(stored, 6);
+    const RgbPicture upright = Turned(stored, 6);
     ASSERT_EQ(upright.width, 3);
     ASSERT_EQ(upright.height, 2);
     const int expected[6] = {5, 3, 1, 6, 4, 2};
@@ -36,7 +42,7 @@ TEST(OrientationTurn, AQuarterTurnStoredPictureIsTurnedClockwise) {
 
 TEST(OrientationTurn, OtherValuesLeaveThePictureAsItIs) {
     const RgbPicture upright = Numbered();
-    for (int orientation : {0, 9, -1, 255}) EXPECT_EQ(TurnUpright(upright, orientation).rgb, upright.rgb) << orientation;
+    for (int orientation : {0, 9, -1, 255}) EXPECT_EQ(Turned(upright, orientation).rgb, upright.rgb) << orientation;
 }
 
 }  // namespace

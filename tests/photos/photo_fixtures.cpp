@@ -216,15 +216,31 @@ std::vector<BYTE> RgbaPng(int width, int height, const std::vector<BYTE>& rgba) 
     return out;
 }
 
+namespace {
+// Collects a reader's rows into a picture.
+class PictureSink : public PhotoSink {
+public:
+    explicit PictureSink(RgbPicture* picture) : m_picture(picture) {}
+    void Begin(const DecodedPhoto& photo) override {
+        m_picture->width = photo.width;
+        m_picture->height = photo.height;
+        m_rowBytes = static_cast<size_t>(photo.width) * photo.channels;
+    }
+    void AddRow(const BYTE* pixels) override { m_picture->rgb.insert(m_picture->rgb.end(), pixels, pixels + m_rowBytes); }
+
+private:
+    RgbPicture* m_picture;
+    size_t m_rowBytes = 0;
+};
+}
+
 RgbPicture DecodeJpeg(const std::vector<BYTE>& bytes, size_t offset) {
     DecodedPhoto photo;
     std::string error;
     RgbPicture picture;
-    if (bytes.size() <= offset ||
-        !ReadJpegPhoto(bytes.data() + offset, bytes.size() - offset, DecodeRequest{{65535, 65535}, 0}, &photo, &error))
-        return picture;
-    picture.width = photo.width;
-    picture.height = photo.height;
-    picture.rgb = photo.pixels;
+    PictureSink sink(&picture);
+    if (bytes.size() <= offset || !ReadJpegPhoto(bytes.data() + offset, bytes.size() - offset,
+                                                 DecodeRequest{{65535, 65535}, 0}, &photo, &sink, &error))
+        return RgbPicture();
     return picture;
 }

@@ -22,7 +22,7 @@ struct Made {
 
 Made MakeFrom(const std::vector<BYTE>& bytes, PictureRequest request = kRequest) {
     Made made;
-    made.ok = MakeScreenPicture("unused.jpg", bytes, request, &made.picture, &made.error);
+    made.ok = ScreenPictureMaker().Make("unused.jpg", bytes, request, &made.picture, &made.error);
     if (made.ok) made.pixels = DecodeJpeg(made.picture.jpeg);
     return made;
 }

@@ -30,52 +30,55 @@ UniqueTransform TransformToSrgb(const std::vector<BYTE>& profile, cmsColorSpaceS
 BYTE PlainCmykChannel(int colour, int black) { return static_cast<BYTE>(colour * black / 255); }
 }
 
-RgbPicture ToRgb(DecodedPhoto* photo) {
-    RgbPicture picture;
-    picture.width = photo->width;
-    picture.height = photo->height;
-    if (photo->channels == 3) {
-        picture.rgb.swap(photo->pixels);
-        return picture;
-    }
-    picture.rgb.resize(static_cast<size_t>(photo->width) * photo->height * 3);
-    const cmsUInt32Number layout = photo->invertedCmyk ? TYPE_CMYK_8_REV : TYPE_CMYK_8;
-    UniqueTransform transform = TransformToSrgb(photo->iccProfile, cmsSigCmykData, layout);
-    if (transform) {
-        for (int y = 0; y < photo->height; ++y)
-            cmsDoTransform(transform.get(), photo->pixels.data() + static_cast<size_t>(y) * photo->width * 4,
-                           picture.Row(y), static_cast<cmsUInt32Number>(photo->width));
-        photo->iccProfile.clear();
-    } else {
-        const BYTE* cmyk = photo->pixels.data();
-        BYTE* rgb = picture.rgb.data();
-        for (size_t i = 0, n = static_cast<size_t>(photo->width) * photo->height; i < n; ++i, cmyk += 4, rgb += 3) {
-            // Stored inverted, each byte is already the amount of light left.
-            const int c = photo->invertedCmyk ? cmyk[0] : 255 - cmyk[0];
-            const int m = photo->invertedCmyk ? cmyk[1] : 255 - cmyk[1];
-            const int ye = photo->invertedCmyk ? cmyk[2] : 255 - cmyk[2];
-            const int k = photo->invertedCmyk ? cmyk[3] : 255 - cmyk[3];
-            rgb[0] = PlainCmykChannel(c, k);
-            rgb[1] = PlainCmykChannel(m, k);
-            rgb[2] = PlainCmykChannel(ye, k);
-        }
-    }
-    photo->pixels.clear();
-    photo->pixels.shrink_to_fit();
-    return picture;
+CmykToRgb::CmykToRgb(const DecodedPhoto& photo)
+    : m_transform(TransformToSrgb(photo.iccProfile, cmsSigCmykData,
+                                  photo.invertedCmyk ? TYPE_CMYK_8_REV : TYPE_CMYK_8).release()),
+      m_inverted(photo.invertedCmyk) {}
+
+CmykToRgb::~CmykToRgb() {
+    if (m_transform) cmsDeleteTransform(m_transform);
 }
 
-ProfileResult ConvertToSrgb(const std::vector<BYTE>& profile, RgbPicture* picture) {
+void CmykToRgb::ConvertRow(const BYTE* cmyk, int width, BYTE* rgb) const {
+    if (m_transform) {
+        cmsDoTransform(m_transform, cmyk, rgb, static_cast<cmsUInt32Number>(width));
+        return;
+    }
+    for (int x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+        // Stored inverted, each byte is already the amount of light left.
+        const int c = m_inverted ? cmyk[0] : 255 - cmyk[0];
+        const int m = m_inverted ? cmyk[1] : 255 - cmyk[1];
+        const int ye = m_inverted ? cmyk[2] : 255 - cmyk[2];
+        const int k = m_inverted ? cmyk[3] : 255 - cmyk[3];
+        rgb[0] = PlainCmykChannel(c, k);
+        rgb[1] = PlainCmykChannel(m, k);
+        rgb[2] = PlainCmykChannel(ye, k);
+    }
+}
+
+SrgbConverter::~SrgbConverter() {
+    if (m_transform) cmsDeleteTransform(m_transform);
+}
+
+ProfileResult SrgbConverter::Convert(const std::vector<BYTE>& profile, RgbPicture* picture) {
     if (profile.empty()) return ProfileResult::None;
-    UniqueProfile source(cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size())));
-    if (!source) return ProfileResult::Unreadable;
-    if (cmsGetColorSpace(source.get()) != cmsSigRgbData) return ProfileResult::OtherColourSpace;
-    UniqueTransform transform = TransformToSrgb(profile, cmsSigRgbData, TYPE_RGB_8);
-    if (!transform) return ProfileResult::Unreadable;
-    std::vector<BYTE> row(static_cast<size_t>(picture->width) * 3);
+    if (profile != m_profile) {
+        if (m_transform) cmsDeleteTransform(m_transform);
+        m_transform = nullptr;
+        m_profile = profile;
+        m_result = ProfileResult::Unreadable;
+        UniqueProfile source(cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size())));
+        if (source && cmsGetColorSpace(source.get()) != cmsSigRgbData) m_result = ProfileResult::OtherColourSpace;
+        if (source && m_result == ProfileResult::Unreadable) {
+            m_transform = TransformToSrgb(profile, cmsSigRgbData, TYPE_RGB_8).release();
+            if (m_transform) m_result = ProfileResult::Converted;
+        }
+    }
+    if (!m_transform) return m_result;
+    m_row.resize(static_cast<size_t>(picture->width) * 3);
     for (int y = 0; y < picture->height; ++y) {
-        cmsDoTransform(transform.get(), picture->Row(y), row.data(), static_cast<cmsUInt32Number>(picture->width));
-        std::memcpy(picture->Row(y), row.data(), row.size());
+        cmsDoTransform(m_transform, picture->Row(y), m_row.data(), static_cast<cmsUInt32Number>(picture->width));
+        std::memcpy(picture->Row(y), m_row.data(), m_row.size());
     }
     return ProfileResult::Converted;
 }

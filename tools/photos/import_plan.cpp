@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 
 #include "tools/photos/path_case.h"
@@ -42,4 +44,12 @@ std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, c
         plan[i].upToDate = ExistingRecord(plan[i].picturePath, &made) && IsUpToDate(made, plan[i].record);
     }
     return plan;
+}
+
+std::vector<size_t> MakingOrder(const std::vector<PlannedPicture>& plan) {
+    std::vector<size_t> order(plan.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    const auto work = [&](size_t i) { return plan[i].upToDate ? 0 : plan[i].source.size; };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return work(a) > work(b); });
+    return order;
 }

@@ -19,3 +19,7 @@ struct PlannedPicture {
 // run itself.
 std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, const std::string& destination,
                                        PictureSize box, int quality);
+
+// The order to make the plan's pictures in: the largest sources first, so that no worker
+// is still busy with a large one at the end while the others wait; ties in plan order.
+std::vector<size_t> MakingOrder(const std::vector<PlannedPicture>& plan);

@@ -34,22 +34,26 @@ struct PictureResult {
     bool finished = false;
 };
 
+// What a worker keeps from one picture to the next.
+struct Worker {
+    std::vector<BYTE> sourceBytes;
+    ScreenPictureMaker maker;
+};
+
 // Makes one picture and writes it under a temporary name renamed into place when complete.
-PictureResult MakeOne(const PlannedPicture& planned, const PictureRequest& request) {
+PictureResult MakeOne(const PlannedPicture& planned, const PictureRequest& request, Worker* worker) {
     PictureResult result;
     result.finished = true;
     if (planned.upToDate) {
         result.outcome = PictureOutcome::UpToDate;
         return result;
     }
-    std::vector<BYTE> bytes;
-    if (!ReadWholeFile(planned.source.path, kMaxSourceBytes, &bytes)) {
+    if (!ReadWholeFile(planned.source.path, kMaxSourceBytes, &worker->sourceBytes)) {
         result.error = "cannot read the file";
         return result;
     }
     ScreenPicture picture;
-    if (!MakeScreenPicture(planned.source.path, bytes, request, &picture, &result.error)) return result;
-    bytes = std::vector<BYTE>();
+    if (!worker->maker.Make(planned.source.path, worker->sourceBytes, request, &picture, &result.error)) return result;
     result.notices = picture.notices;
     const bool written = WriteSafely(planned.picturePath, [&](const std::string& temporary) {
         return WritePixFile(temporary, picture.jpeg, picture.width, picture.height);
@@ -85,15 +89,20 @@ int RunImport(const ImportOptions& options) {
     const std::vector<PlannedPicture> plan = PlanImport(sources, destination, request.box, request.quality);
 
     std::vector<PictureResult> results(plan.size());
+    const int jobs = options.jobs > 0 ? options.jobs : DefaultJobCount();
+    std::vector<Worker> workers(static_cast<size_t>(jobs));
+    const std::vector<size_t> order = MakingOrder(plan);
     ::SetConsoleCtrlHandler(RequestStop, TRUE);
     RunOnWorkers(
-        plan.size(), options.jobs > 0 ? options.jobs : DefaultJobCount(),
-        [&](size_t i) {
+        plan.size(), jobs,
+        [&](size_t k, int worker) {
+            const size_t i = order[k];
             PictureRequest own = request;
             own.record = FormatImportRecord(plan[i].record);
-            results[i] = MakeOne(plan[i], own);
+            results[i] = MakeOne(plan[i], own, &workers[static_cast<size_t>(worker)]);
         },
-        [&](size_t i) {
+        [&](size_t k) {
+            const size_t i = order[k];
             for (const std::string& notice : results[i].notices) progress.Error(plan[i].source.path + ": " + notice);
             if (results[i].outcome == PictureOutcome::Failed)
                 progress.Error(plan[i].source.path + ": " + results[i].error);

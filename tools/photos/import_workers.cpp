@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-void RunOnWorkers(size_t count, int jobs, const std::function<void(size_t)>& work,
+void RunOnWorkers(size_t count, int jobs, const std::function<void(size_t, int)>& work,
                   const std::function<void(size_t)>& done, const std::function<bool()>& stop) {
     std::atomic<size_t> next(0);
     std::mutex mutex;
@@ -15,10 +15,10 @@ void RunOnWorkers(size_t count, int jobs, const std::function<void(size_t)>& wor
     std::deque<size_t> ready;
     int running = jobs < 1 ? 1 : jobs;
     std::vector<std::thread> threads;
-    for (int i = 0, n = running; i < n; ++i) {
-        threads.emplace_back([&] {
+    for (int worker = 0, n = running; worker < n; ++worker) {
+        threads.emplace_back([&, worker] {
             for (size_t index; !stop() && (index = next++) < count;) {
-                work(index);
+                work(index, worker);
                 std::lock_guard<std::mutex> lock(mutex);
                 ready.push_back(index);
                 finished.notify_one();

@@ -1,10 +1,11 @@
 #pragma once
 #include <functional>
 
-// Runs `work(index)` for every index below `count` on `jobs` threads, whole items per
+// Runs `work(index, worker)` for every index below `count` on `jobs` threads (`worker`, 0
+// to jobs - 1, says which: its own things may be kept from item to item), whole items per
 // thread, and calls `done(index)` on the calling thread after each item, in the order they
 // finish. `stop` is checked before each item is started; items not started are not done.
-void RunOnWorkers(size_t count, int jobs, const std::function<void(size_t)>& work,
+void RunOnWorkers(size_t count, int jobs, const std::function<void(size_t, int)>& work,
                   const std::function<void(size_t)>& done, const std::function<bool()>& stop);
 
 // One worker per processor.

@@ -29,6 +29,7 @@ struct JpegDecodeJob {
     size_t size;
     const DecodeRequest* request;
     DecodedPhoto* photo;
+    PhotoSink* sink;
     char message[JMSG_LENGTH_MAX];
 };
 
@@ -101,11 +102,13 @@ bool Decode(JpegDecodeJob* job) {
         std::snprintf(job->message, sizeof(job->message), "picture too large for its data (%dx%d)", width, height);
         return false;
     }
-    photo->pixels.resize(pixelBytes);
+    job->sink->Begin(*photo);
     jpeg_start_decompress(cinfo);
+    JSAMPARRAY row = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+                                                 static_cast<JDIMENSION>(rowBytes), 1);
     while (cinfo->output_scanline < cinfo->output_height) {
-        JSAMPROW row = photo->pixels.data() + rowBytes * cinfo->output_scanline;
-        jpeg_read_scanlines(cinfo, &row, 1);
+        jpeg_read_scanlines(cinfo, row, 1);
+        job->sink->AddRow(row[0]);
     }
     jpeg_finish_decompress(cinfo);
     jpeg_destroy_decompress(cinfo);
@@ -114,6 +117,6 @@ bool Decode(JpegDecodeJob* job) {
 }
 
 bool ReadJpegPhoto(const BYTE* bytes, size_t size, const DecodeRequest& request, DecodedPhoto* photo,
-                   std::string* error) {
-    return RunDecodeJob(bytes, size, request, photo, error, "JPEG", Decode);
+                   PhotoSink* sink, std::string* error) {
+    return RunDecodeJob(bytes, size, request, photo, sink, error, "JPEG", Decode);
 }

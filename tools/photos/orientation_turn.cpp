@@ -1,6 +1,6 @@
 #include "tools/photos/orientation_turn.h"
 
-#include <cstring>
+#include <cstddef>
 
 #include "tools/photos/exif_orientation.h"
 
@@ -20,19 +20,25 @@ void StoredPosition(int orientation, int x, int y, int w, int h, int* sx, int* s
 }
 }
 
-RgbPicture TurnUpright(const RgbPicture& stored, int orientation) {
-    if (orientation < 2 || orientation > 8) return stored;
-    RgbPicture upright;
-    upright.width = SwapsSides(orientation) ? stored.height : stored.width;
-    upright.height = SwapsSides(orientation) ? stored.width : stored.height;
-    upright.rgb.resize(stored.rgb.size());
-    for (int y = 0; y < upright.height; ++y) {
-        BYTE* target = upright.Row(y);
-        for (int x = 0; x < upright.width; ++x) {
-            int sx = 0, sy = 0;
-            StoredPosition(orientation, x, y, stored.width, stored.height, &sx, &sy);
-            std::memcpy(target + x * 3, stored.Row(sy) + sx * 3, 3);
+void TurnUpright(const RgbPicture& stored, int orientation, RgbPicture* upright) {
+    upright->width = SwapsSides(orientation) ? stored.height : stored.width;
+    upright->height = SwapsSides(orientation) ? stored.width : stored.height;
+    upright->rgb.resize(stored.rgb.size());
+    if (upright->width == 0) return;
+    const ptrdiff_t storedRow = static_cast<ptrdiff_t>(stored.width) * 3;
+    for (int y = 0; y < upright->height; ++y) {
+        // Along an upright row the stored position moves by a fixed step.
+        int sx = 0, sy = 0, nextX = 0, nextY = 0;
+        StoredPosition(orientation, 0, y, stored.width, stored.height, &sx, &sy);
+        StoredPosition(orientation, 1, y, stored.width, stored.height, &nextX, &nextY);
+        const ptrdiff_t step = (nextY - sy) * storedRow + (nextX - sx) * 3;
+        ptrdiff_t offset = sy * storedRow + static_cast<ptrdiff_t>(sx) * 3;
+        BYTE* target = upright->Row(y);
+        for (int x = 0; x < upright->width; ++x, offset += step, target += 3) {
+            const BYTE* source = stored.rgb.data() + offset;
+            target[0] = source[0];
+            target[1] = source[1];
+            target[2] = source[2];
         }
     }
-    return upright;
 }

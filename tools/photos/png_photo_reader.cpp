@@ -24,6 +24,7 @@ struct PngDecodeJob {
     size_t position;
     const DecodeRequest* request;
     DecodedPhoto* photo;
+    PhotoSink* sink;
     png_structp png;
     png_infop info;
     BYTE* row;
@@ -98,22 +99,28 @@ bool Decode(PngDecodeJob* job) {
     photo->width = width;
     photo->height = height;
     photo->channels = 3;
-    const size_t rgbRow = static_cast<size_t>(width) * 3;
-    // With transparency the rows are read whole (interlaced passes fill them in turn) and
-    // laid over the background at the end.
+    // Interlaced passes fill all the rows in turn, so such a picture is read whole; any
+    // other is read a row at a time. Rows with transparency are laid over the background
+    // in a row of their own.
     const size_t fileRow = png_get_rowbytes(png, info);
-    if (channels == 4) {
-        job->row = static_cast<BYTE*>(std::calloc(fileRow, static_cast<size_t>(height)));
-        if (!job->row) png_error(png, "out of memory");
+    const size_t heldRows = passes > 1 ? static_cast<size_t>(height) : 1;
+    job->row = static_cast<BYTE*>(std::calloc(fileRow * heldRows + static_cast<size_t>(width) * 3, 1));
+    if (!job->row) png_error(png, "out of memory");
+    BYTE* composited = job->row + fileRow * heldRows;
+    const auto deliver = [&](const BYTE* row) {
+        if (channels == 4) CompositeRow(row, width, job->request->background, composited);
+        job->sink->AddRow(channels == 4 ? composited : row);
+    };
+    job->sink->Begin(*photo);
+    if (passes > 1) {
         for (int pass = 0; pass < passes; ++pass)
             for (int y = 0; y < height; ++y) png_read_row(png, job->row + fileRow * y, nullptr);
-        photo->pixels.resize(rgbRow * height);
-        for (int y = 0; y < height; ++y)
-            CompositeRow(job->row + fileRow * y, width, job->request->background, photo->pixels.data() + rgbRow * y);
+        for (int y = 0; y < height; ++y) deliver(job->row + fileRow * y);
     } else {
-        photo->pixels.resize(rgbRow * height);
-        for (int pass = 0; pass < passes; ++pass)
-            for (int y = 0; y < height; ++y) png_read_row(png, photo->pixels.data() + rgbRow * y, nullptr);
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, job->row, nullptr);
+            deliver(job->row);
+        }
     }
     std::free(job->row);
     job->row = nullptr;
@@ -124,6 +131,6 @@ bool Decode(PngDecodeJob* job) {
 }
 
 bool ReadPngPhoto(const BYTE* bytes, size_t size, const DecodeRequest& request, DecodedPhoto* photo,
-                  std::string* error) {
-    return RunDecodeJob(bytes, size, request, photo, error, "PNG", Decode);
+                  PhotoSink* sink, std::string* error) {
+    return RunDecodeJob(bytes, size, request, photo, sink, error, "PNG", Decode);
 }

@@ -6,8 +6,9 @@
 
 #include "tools/photos/decoded_photo.h"
 
-// Decodes a PNG held in memory to red, green, blue, laying transparent pixels over the
-// request's background. Keeps its embedded colour profile; every other ancillary chunk is
-// skipped unread, so a chunk that declares gigabytes costs nothing.
+// Decodes a PNG held in memory to red, green, blue rows for `sink`, laying transparent
+// pixels over the request's background; only an interlaced picture is held whole. Keeps its
+// embedded colour profile; every other ancillary chunk is skipped unread, so a chunk that
+// declares gigabytes costs nothing.
 bool ReadPngPhoto(const BYTE* bytes, size_t size, const DecodeRequest& request, DecodedPhoto* photo,
-                  std::string* error);
+                  PhotoSink* sink, std::string* error);

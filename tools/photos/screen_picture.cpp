@@ -1,6 +1,7 @@
 #include "tools/photos/screen_picture.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include <jpeglib.h>
@@ -13,57 +14,96 @@
 #include "tools/photos/library_photo_reader.h"
 #include "tools/photos/orientation_turn.h"
 #include "tools/photos/photo_format.h"
-#include "tools/photos/photo_resize.h"
 #include "tools/photos/png_photo_reader.h"
+#include "tools/photos/row_resizer.h"
 #include "tools/photos/size_box.h"
 
 namespace {
+// Takes a reader's rows and shrinks them, in stored orientation while the picture is
+// largest, to the size whose upright picture fits the box. CMYK rows become red, green,
+// blue first.
+class ShrinkingSink : public PhotoSink {
+public:
+    ShrinkingSink(PictureSize box, RgbPicture* result) : m_box(box), m_result(result) {}
+
+    void Begin(const DecodedPhoto& photo) override {
+        const bool swap = SwapsSides(photo.orientation);
+        const PictureSize upright =
+            FitInside(swap ? PictureSize{photo.height, photo.width} : PictureSize{photo.width, photo.height}, m_box);
+        const PictureSize stored = swap ? PictureSize{upright.height, upright.width} : upright;
+        m_resizer.reset(new RowResizer({photo.width, photo.height}, stored, m_result));
+        if (photo.channels == 4) {
+            m_cmyk.reset(new CmykToRgb(photo));
+            m_rgbRow.resize(static_cast<size_t>(photo.width) * 3);
+        }
+        m_width = photo.width;
+    }
+
+    void AddRow(const BYTE* pixels) override {
+        if (m_cmyk) {
+            m_cmyk->ConvertRow(pixels, m_width, m_rgbRow.data());
+            pixels = m_rgbRow.data();
+        }
+        m_resizer->AddRow(pixels);
+    }
+
+    // The CMYK profile already gave sRGB.
+    bool ProfileUsed() const { return m_cmyk && m_cmyk->UsesProfile(); }
+
+private:
+    PictureSize m_box;
+    RgbPicture* m_result;
+    std::unique_ptr<RowResizer> m_resizer;
+    std::unique_ptr<CmykToRgb> m_cmyk;
+    std::vector<BYTE> m_rgbRow;
+    int m_width = 0;
+};
+
 bool Decode(const std::string& path, const std::vector<BYTE>& bytes, const DecodeRequest& request,
-            DecodedPhoto* photo, std::string* error) {
+            DecodedPhoto* photo, PhotoSink* sink, std::string* error) {
     const PhotoFormat format = RecognisePhoto(bytes.data(), bytes.size());
     switch (format) {
-    case PhotoFormat::Jpeg: return ReadJpegPhoto(bytes.data(), bytes.size(), request, photo, error);
+    case PhotoFormat::Jpeg: return ReadJpegPhoto(bytes.data(), bytes.size(), request, photo, sink, error);
     case PhotoFormat::Pix:
         if (bytes.size() > kPixHeaderSize)
-            return ReadJpegPhoto(bytes.data() + kPixHeaderSize, bytes.size() - kPixHeaderSize, request, photo, error);
+            return ReadJpegPhoto(bytes.data() + kPixHeaderSize, bytes.size() - kPixHeaderSize, request, photo, sink,
+                                 error);
         *error = "picture file holds no picture";
         return false;
-    case PhotoFormat::Png: return ReadPngPhoto(bytes.data(), bytes.size(), request, photo, error);
+    case PhotoFormat::Png: return ReadPngPhoto(bytes.data(), bytes.size(), request, photo, sink, error);
     case PhotoFormat::Gif:
-    case PhotoFormat::Bmp: return ReadLibraryPhoto(path, bytes.size(), format, request, photo, error);
+    case PhotoFormat::Bmp: return ReadLibraryPhoto(path, bytes.size(), format, request, photo, sink, error);
     default: *error = bytes.empty() ? "empty file" : "not a picture (JPEG, PNG, GIF, BMP or picture file)"; return false;
     }
 }
+}
 
-bool Make(const std::string& path, const std::vector<BYTE>& bytes, const PictureRequest& request,
-          ScreenPicture* made, std::string* error) {
+bool ScreenPictureMaker::MakeOrThrow(const std::string& path, const std::vector<BYTE>& bytes,
+                                     const PictureRequest& request, ScreenPicture* made, std::string* error) {
     DecodedPhoto photo;
-    if (!Decode(path, bytes, DecodeRequest{request.box, request.background}, &photo, error)) return false;
-    // Resized in stored orientation, while the picture is largest, then turned: the box
-    // applies to the upright picture.
-    const bool swap = SwapsSides(photo.orientation);
-    const PictureSize upright = FitInside(swap ? PictureSize{photo.height, photo.width} : PictureSize{photo.width, photo.height},
-                                          request.box);
-    const PictureSize stored = swap ? PictureSize{upright.height, upright.width} : upright;
-    RgbPicture picture = ResizePicture(ToRgb(&photo), stored);
-    if (ConvertToSrgb(photo.iccProfile, &picture) == ProfileResult::Unreadable)
+    ShrinkingSink sink(request.box, &m_resized);
+    if (!Decode(path, bytes, DecodeRequest{request.box, request.background}, &photo, &sink, error)) return false;
+    if (!sink.ProfileUsed() && m_toSrgb.Convert(photo.iccProfile, &m_resized) == ProfileResult::Unreadable)
         photo.notices.push_back(kDamagedProfileNotice);
     made->notices = photo.notices;
-    picture = TurnUpright(picture, photo.orientation);
-    if (!EncodeJpeg(picture, request.quality, {{JPEG_COM, request.record}}, &made->jpeg)) {
+    const RgbPicture* upright = &m_resized;
+    if (photo.orientation >= 2 && photo.orientation <= 8) {
+        TurnUpright(m_resized, photo.orientation, &m_upright);
+        upright = &m_upright;
+    }
+    if (!EncodeJpeg(*upright, request.quality, {{JPEG_COM, request.record}}, &made->jpeg)) {
         *error = "cannot encode the picture";
         return false;
     }
-    made->width = picture.width;
-    made->height = picture.height;
+    made->width = upright->width;
+    made->height = upright->height;
     return true;
 }
-}
 
-bool MakeScreenPicture(const std::string& path, const std::vector<BYTE>& bytes, const PictureRequest& request,
-                       ScreenPicture* picture, std::string* error) {
+bool ScreenPictureMaker::Make(const std::string& path, const std::vector<BYTE>& bytes, const PictureRequest& request,
+                              ScreenPicture* picture, std::string* error) {
     try {
-        return Make(path, bytes, request, picture, error);
+        return MakeOrThrow(path, bytes, request, picture, error);
     } catch (const std::bad_alloc&) {
         *error = "out of memory";
         return false;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "saver/slideshow/picture_geometry.h"
+#include "tools/photos/colour_profile.h"
+#include "tools/photos/rgb_picture.h"
 
 // How a picture is made for the screen.
 struct PictureRequest {
@@ -23,8 +25,22 @@ struct ScreenPicture {
     std::vector<std::string> notices;
 };
 
-// Makes the upright, sRGB, screen-sized picture of a source file whose bytes are `bytes`
-// (GIF and BMP files are read again from `path` by the saver's readers). False with the
-// reason in `error` when the file is no picture or cannot be read.
-bool MakeScreenPicture(const std::string& path, const std::vector<BYTE>& bytes, const PictureRequest& request,
-                       ScreenPicture* picture, std::string* error);
+// Makes screen pictures one after another. It keeps its pixel buffers from one picture to
+// the next: taking megabytes of fresh memory for each picture costs page faults that take
+// about as long as decoding it.
+class ScreenPictureMaker {
+public:
+    // Makes the upright, sRGB, screen-sized picture of a source file whose bytes are `bytes`
+    // (GIF and BMP files are read again from `path` by the saver's readers). False with the
+    // reason in `error` when the file is no picture or cannot be read.
+    bool Make(const std::string& path, const std::vector<BYTE>& bytes, const PictureRequest& request,
+              ScreenPicture* picture, std::string* error);
+
+private:
+    bool MakeOrThrow(const std::string& path, const std::vector<BYTE>& bytes, const PictureRequest& request,
+                     ScreenPicture* made, std::string* error);
+
+    SrgbConverter m_toSrgb;
+    RgbPicture m_resized;  // in stored orientation
+    RgbPicture m_upright;  // for photos stored turned
+};
