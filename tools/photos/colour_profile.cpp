@@ -16,7 +16,8 @@ using UniqueProfile = std::unique_ptr<void, ProfileCloser>;
 using UniqueTransform = std::unique_ptr<void, TransformDeleter>;
 
 // A transform from `profile` (of the given colour space and pixel layout) to 8-bit sRGB;
-// empty when the profile is unusable.
+// empty when the profile is unusable. Without the one-pixel cache: photos seldom repeat a
+// pixel, and checking for it costs more than it saves.
 UniqueTransform TransformToSrgb(const std::vector<BYTE>& profile, cmsColorSpaceSignature space, cmsUInt32Number layout) {
     if (profile.empty()) return nullptr;
     UniqueProfile source(cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size())));
@@ -24,7 +25,8 @@ UniqueTransform TransformToSrgb(const std::vector<BYTE>& profile, cmsColorSpaceS
     UniqueProfile srgb(cmsCreate_sRGBProfile());
     if (!srgb) return nullptr;
     return UniqueTransform(cmsCreateTransform(source.get(), layout, srgb.get(), TYPE_RGB_8,
-                                              INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_BLACKPOINTCOMPENSATION));
+                                              INTENT_RELATIVE_COLORIMETRIC,
+                                              cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE));
 }
 
 BYTE PlainCmykChannel(int colour, int black) { return static_cast<BYTE>(colour * black / 255); }

@@ -38,6 +38,7 @@ struct PictureResult {
 struct Worker {
     std::vector<BYTE> sourceBytes;
     ScreenPictureMaker maker;
+    ScreenPicture picture;
 };
 
 // Makes one picture and writes it under a temporary name renamed into place when complete.
@@ -52,7 +53,7 @@ PictureResult MakeOne(const PlannedPicture& planned, const PictureRequest& reque
         result.error = "cannot read the file";
         return result;
     }
-    ScreenPicture picture;
+    ScreenPicture& picture = worker->picture;
     if (!worker->maker.Make(planned.source.path, worker->sourceBytes, request, &picture, &result.error)) return result;
     result.notices = picture.notices;
     const bool written = WriteSafely(planned.picturePath, [&](const std::string& temporary) {

@@ -13,7 +13,8 @@ struct JpegSegment {
     std::string payload;
 };
 
-// A baseline JPEG stream of the picture at `quality` (1 to 100) with optimised Huffman
-// tables, carrying `segments`. False when the library fails or a segment is too long.
+// Makes `jpeg` (its buffer kept when large enough) a baseline JPEG stream of the picture at
+// `quality` (1 to 100) with optimised Huffman tables, carrying `segments`. False, with
+// `jpeg` empty, when the library fails or a segment is too long.
 bool EncodeJpeg(const RgbPicture& picture, int quality, const std::vector<JpegSegment>& segments,
                 std::vector<BYTE>* jpeg);
