@@ -20,11 +20,9 @@ public:
     RowResizer(const RowResizer&) = delete;
     RowResizer& operator=(const RowResizer&) = delete;
 
-    // The next source row: source.width pixels of 3 bytes.
+    // The next source row: source.width pixels of 3 bytes. Rows past source.height are
+    // ignored.
     void AddRow(const BYTE* rgb);
-
-    // The source rows added so far.
-    int RowsAdded() const { return m_added; }
 
 private:
     // For each result pixel along one side: the first source pixel it is made from and the
