@@ -63,4 +63,50 @@ TEST_F(DefaultImportTest, ADropFromACommandPromptSharingItsConsoleEndsWithoutWai
     EXPECT_TRUE(Exists(destination + "\\a.pix"));
 }
 
+TEST_F(ImportTest, CtrlCFinishesThePictureUnderWayAndListsOnlyCompletePictures) {
+    // Large enough that the run lasts seconds with one worker, long after the first picture.
+    const std::vector<BYTE> photo = JpegWithSegments(QuadrantPicture(2400, 1800), {});
+    constexpr int kPhotos = 60;
+    for (int i = 0; i < kPhotos; ++i) WritePhoto("p" + std::to_string(100 + i) + ".jpg", photo);
+    ConsoleProcess pixtool;
+    ASSERT_TRUE(pixtool.Start(PixtoolCommand("import --to " + Quoted(out) + " --jobs 1 " + Quoted(photos)), dir));
+    std::string first = out + "\\p100.pix";
+    ASSERT_TRUE(WaitUntil(kPatience, [](void* path) { return Exists(*static_cast<std::string*>(path)); }, &first));
+    int status = -1;
+    {
+        AttachedConsole console(pixtool.Id());
+        ASSERT_TRUE(console.IsAttached());
+        ASSERT_TRUE(console.SendCtrlC());
+        status = pixtool.WaitForExit(kPatience);
+    }
+    EXPECT_EQ(status, 1);
+    const std::string output = PlainText(dir + "\\out.txt"), errors = PlainText(dir + "\\err.txt");
+    EXPECT_EQ(errors, "pixtool: stopped before every picture was made\n");
+
+    // With one worker the pictures are made in name order: the first few, then none.
+    const std::vector<std::string> made = FileNamesIn(out);
+    ASSERT_GE(made.size(), 1u);
+    ASSERT_LT(made.size(), static_cast<size_t>(kPhotos));
+    std::string info = "info", listed;
+    for (size_t i = 0; i < made.size(); ++i) {
+        const std::string name = "p" + std::to_string(100 + i) + ".pix";
+        EXPECT_EQ(made[i], name);  // nothing else, no temporary file
+        const Bytes pix = ReadFileBytes(out + "\\" + name);
+        ASSERT_GE(pix.size(), 21u);
+        EXPECT_EQ(pix[10] | pix[11] << 8 | pix[12] << 16 | pix[13] << 24, static_cast<int>(pix.size() - 21)) << name;
+        info += " " + Quoted(out + "\\" + name);
+        listed += out + "\\" + name + "|";
+    }
+    EXPECT_NE(output.find("made " + std::to_string(made.size()) + ", up to date 0, failed 0"), std::string::npos)
+        << output;
+    const std::string infoDir = dir + "\\info";
+    ::CreateDirectoryA(infoDir.c_str(), nullptr);
+    const PixtoolRun described = RunPixtool(infoDir, info);
+    EXPECT_EQ(described.status, 0) << described.out;
+    // What was made before the stop is shown by the saver like any imported picture.
+    std::string files;
+    ASSERT_TRUE(ReadSaverString("Files", &files));
+    EXPECT_EQ(files, listed);
+}
+
 }  // namespace

@@ -1,15 +1,18 @@
 #include "tests/pixtool/console_process.h"
 
 #include "framework/win_handles.h"
+#include "tests/imagelib/run_program.h"
 
 namespace {
 UniqueFile OpenConsoleBuffer(const char* name) {
     return UniqueFile(::CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, 0, nullptr));
 }
+
+BOOL WINAPI IgnoreControlEvent(DWORD) { return TRUE; }
 }
 
-bool ConsoleProcess::Start(const std::string& commandLine) {
+bool ConsoleProcess::Start(const std::string& commandLine, const std::string& outputDir) {
     m_job.reset(::CreateJobObjectA(nullptr, nullptr));
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
@@ -17,11 +20,20 @@ bool ConsoleProcess::Start(const std::string& commandLine) {
         return false;
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
+    UniqueFile out, err;
+    if (!outputDir.empty()) {
+        out.reset(InheritableFile(outputDir + "\\out.txt"));
+        err.reset(InheritableFile(outputDir + "\\err.txt"));
+        if (!out || !err) return false;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = out.get();
+        startup.hStdError = err.get();
+    }
     std::string line = commandLine;
     PROCESS_INFORMATION info = {};
     // Suspended until it is in the job, so that nothing it starts escapes the job.
-    if (!::CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE | CREATE_SUSPENDED, nullptr,
-                          nullptr, &startup, &info))
+    if (!::CreateProcessA(nullptr, &line[0], nullptr, nullptr, !outputDir.empty(), CREATE_NEW_CONSOLE | CREATE_SUSPENDED,
+                          nullptr, nullptr, &startup, &info))
         return false;
     m_process.reset(info.hProcess);
     UniqueKernelHandle thread(info.hThread);
@@ -44,10 +56,15 @@ int ConsoleProcess::WaitForExit(DWORD milliseconds) const {
 AttachedConsole::AttachedConsole(DWORD processId) {
     ::FreeConsole();
     m_attached = ::AttachConsole(processId) != FALSE;
+    // A handler rather than the process-wide ignore flag, which the programs that this
+    // process starts later would inherit.
+    if (m_attached) ::SetConsoleCtrlHandler(IgnoreControlEvent, TRUE);
 }
 
 AttachedConsole::~AttachedConsole() {
-    if (m_attached) ::FreeConsole();
+    if (!m_attached) return;
+    ::FreeConsole();
+    ::SetConsoleCtrlHandler(IgnoreControlEvent, FALSE);
 }
 
 std::string AttachedConsole::ScreenText() const {
@@ -81,3 +98,5 @@ bool AttachedConsole::PressKey() const {
     DWORD written = 0;
     return input && ::WriteConsoleInputA(input.get(), records, 2, &written) && written == 2;
 }
+
+bool AttachedConsole::SendCtrlC() const { return ::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0) != FALSE; }

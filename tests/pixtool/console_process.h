@@ -15,7 +15,9 @@ using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 // It and every process it starts are ended with this object when still running.
 class ConsoleProcess {
 public:
-    bool Start(const std::string& commandLine);
+    // Starts `commandLine`; with `outputDir`, the standard output and error go to "out.txt"
+    // and "err.txt" there instead of the console.
+    bool Start(const std::string& commandLine, const std::string& outputDir = "");
     // The exit status, or -1 when the process has not ended within `milliseconds`.
     int WaitForExit(DWORD milliseconds) const;
     DWORD Id() const { return m_id; }
@@ -27,7 +29,7 @@ private:
 };
 
 // This process joined to the console of another (leaving its own, if any) for as long as
-// the object lives.
+// the object lives; Ctrl+C sent to that console is ignored here.
 class AttachedConsole {
 public:
     explicit AttachedConsole(DWORD processId);
@@ -40,6 +42,9 @@ public:
     std::string ScreenText() const;
     // Puts a press and release of the space bar into the console's input.
     bool PressKey() const;
+    // Ctrl+C for every process attached to the console, as when typed in its window. (Wine
+    // refuses Ctrl+Break for one process group, so Ctrl+C to the whole console it is.)
+    bool SendCtrlC() const;
 
 private:
     bool m_attached = false;
