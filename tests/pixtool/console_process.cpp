@@ -1,6 +1,5 @@
 #include "tests/pixtool/console_process.h"
 
-#include "framework/win_handles.h"
 #include "tests/imagelib/run_program.h"
 
 namespace {

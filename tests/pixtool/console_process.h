@@ -3,13 +3,7 @@
 
 #include <string>
 
-#include "framework/handle.h"
-
-struct KernelHandleTraits {
-    static HANDLE Invalid() { return nullptr; }
-    static void Close(HANDLE handle) { ::CloseHandle(handle); }
-};
-using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
+#include "framework/win_handles.h"
 
 // A program started in a console window of its own, as Explorer starts a console program.
 // It and every process it starts are ended with this object when still running.
