@@ -2,13 +2,11 @@
 
 #include <windows.h>
 
-namespace {
 HANDLE InheritableFile(const std::string& path) {
     if (path.empty()) return nullptr;
     SECURITY_ATTRIBUTES security = {sizeof(security), nullptr, TRUE};
     return ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &security, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
-}
 }
 
 int RunProgram(const std::string& program, const std::string& arguments, const std::string& stdoutPath,

@@ -1,71 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <knownfolders.h>
-#include <shlobj.h>
-
-#include <cstdio>
 
 #include <jpeglib.h>
 
 #include "saver/imagelib/image.h"
-#include "saver/slideshow/picture_geometry.h"
 #include "tests/imagelib/fixtures.h"
 #include "tests/photos/photo_fixtures.h"
-#include "tests/pixtool/pixtool_run.h"
+#include "tests/pixtool/import_fixture.h"
 #include "tests/support/registry_fixture.h"
-#include "tests/support/wine_paths.h"
 
 namespace {
-
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
-bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// Width and height from a picture file's header.
-PictureSize HeaderSize(const std::string& pixPath) {
-    const Bytes pix = ReadFileBytes(pixPath);
-    if (pix.size() < 21) return {0, 0};
-    return {pix[14] | pix[15] << 8, pix[16] | pix[17] << 8};
-}
-
-std::string PicturesFolder() {
-    wchar_t* wide = nullptr;
-    std::string path;
-    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &wide))) {
-        char ansi[MAX_PATH] = {};
-        ::WideCharToMultiByte(CP_ACP, 0, wide, -1, ansi, MAX_PATH, nullptr, nullptr);
-        path = ansi;
-    }
-    ::CoTaskMemFree(wide);
-    return path;
-}
-
-size_t CountOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
-class ImportTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        DeleteSaverKey();
-        // A folder per test: Wine's desktop process, started by the first program that asks
-        // for the desktop window, inherits that program's output files and keeps them open.
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir = ScratchDir("pixtool-import-" + test);
-        photos = dir + "\\photos";
-        out = dir + "\\out";
-        ::CreateDirectoryA(photos.c_str(), nullptr);
-    }
-    void TearDown() override { DeleteSaverKey(); }
-
-    PixtoolRun Import(const std::string& arguments) { return RunPixtool(dir, "import " + arguments); }
-    void WritePhoto(const std::string& name, const std::vector<BYTE>& bytes) { WriteFileBytes(photos + "\\" + name, bytes); }
-
-    std::string dir, photos, out;
-};
 
 TEST_F(ImportTest, MakesUprightScreenSizedPicturesRecognisedByContent) {
     const RgbPicture upright = QuadrantPicture(320, 240);
@@ -229,25 +174,6 @@ TEST_F(ImportTest, ResultsAreTheSameWhateverTheNumberOfWorkers) {
         EXPECT_EQ(one, four) << name;
     }
 }
-
-class DefaultImportTest : public ImportTest {
-protected:
-    void SetUp() override {
-        ImportTest::SetUp();
-        destination = PicturesFolder() + "\\Pictavo Velorin";
-        ASSERT_NE(destination, "\\Pictavo Velorin");
-        RemovePictures();
-    }
-    void TearDown() override {
-        RemovePictures();
-        ImportTest::TearDown();
-    }
-    void RemovePictures() {
-        for (const char* name : {"a.pix", "b.pix", "c.pix"}) ::DeleteFileA((destination + "\\" + name).c_str());
-    }
-
-    std::string destination;
-};
 
 TEST_F(DefaultImportTest, GoesToThePicturesFolderAtTheSaversSizeAndIsListedOnce) {
     const std::string setupList = "C:\\windows\\Orin_Pix\\Setup one.pix|C:\\windows\\Orin_Pix\\Setup two.pix|";

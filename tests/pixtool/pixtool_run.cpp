@@ -6,14 +6,12 @@
 #include "tests/imagelib/run_program.h"
 #include "tests/support/wine_paths.h"
 
-namespace {
 std::string PlainText(const std::string& path) {
     const Bytes bytes = ReadFileBytes(path);
     std::string text(bytes.begin(), bytes.end());
     // Text output on Windows ends lines with CR LF.
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     return text;
-}
 }
 
 PixtoolRun RunPixtool(const std::string& dir, const std::string& arguments) {

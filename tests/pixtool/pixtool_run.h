@@ -8,6 +8,9 @@ struct PixtoolRun {
     std::string err;
 };
 
+// The text of an output file, with Windows line ends made plain "\n".
+std::string PlainText(const std::string& path);
+
 // Runs the built pixtool.exe with `arguments`; its output is caught in files in `dir`
 // ("out.txt", "err.txt").
 PixtoolRun RunPixtool(const std::string& dir, const std::string& arguments);

@@ -4,6 +4,7 @@
 
 #include "saver/imagelib/image.h"
 #include "tests/imagelib/fixtures.h"
+#include "tests/pixtool/pixtool_files.h"
 #include "tests/pixtool/pixtool_run.h"
 #include "tests/support/wine_paths.h"
 
@@ -23,18 +24,12 @@ protected:
         err = run.err;
         return run.status;
     }
-    bool Exists(const std::string& path) const { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
     // Nothing but the named files is left in the folder (no temporary files).
     std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA found;
-        HANDLE find = ::FindFirstFileA((dir + "\\*").c_str(), &found);
-        do {
-            const std::string name = found.cFileName;
-            if (name != "." && name != ".." && name != "out.txt" && name != "err.txt") names.push_back(name);
-        } while (::FindNextFileA(find, &found));
-        ::FindClose(find);
-        std::sort(names.begin(), names.end());
+        std::vector<std::string> names = FileNamesIn(dir);
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [](const std::string& name) { return name == "out.txt" || name == "err.txt"; }),
+                    names.end());
         return names;
     }
     static size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }

@@ -75,12 +75,6 @@ DWORD CountWindowsOf(DWORD processId) {
     return counter.count;
 }
 
-struct HandleTraits {
-    static HANDLE Invalid() { return nullptr; }
-    static void Close(HANDLE handle) { ::CloseHandle(handle); }
-};
-using UniqueProcessHandle = UniqueHandle<HandleTraits>;
-
 }  // namespace
 
 DWORD FindProcessByName(const char* programName) {
@@ -95,7 +89,7 @@ DWORD FindProcessByName(const char* programName) {
 }
 
 BOOL SampleProcess(DWORD processId, ProcessStats* stats) {
-    UniqueProcessHandle process(
+    UniqueKernelHandle process(
         ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     if (!process) return FALSE;
     DWORD exitCode = 0;

@@ -1,0 +1,36 @@
+#include "tests/pixtool/pixtool_files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "framework/win_handles.h"
+#include "tests/imagelib/fixtures.h"
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::vector<std::string> FileNamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    const UniqueFind find(::FindFirstFileA((folder + "\\*").c_str(), &found));
+    if (!find) return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+    } while (::FindNextFileA(find.get(), &found));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+PictureSize HeaderSize(const std::string& pixPath) {
+    const Bytes pix = ReadFileBytes(pixPath);
+    if (pix.size() < 21) return {0, 0};
+    return {pix[14] | pix[15] << 8, pix[16] | pix[17] << 8};
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
