@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "framework/win_handles.h"
 #include "tools/photos/import_plan.h"
 #include "tools/photos/import_workers.h"
 #include "tools/photos/picture_file_io.h"
@@ -21,11 +22,38 @@ constexpr size_t kMaxSourceBytes = size_t(1) << 30;
 // Set by Ctrl+C or the console closing: the pictures under way are finished (or their
 // temporary files removed) and no new one is started.
 std::atomic<bool> g_stopRequested(false);
+// Set once the pictures made are complete and listed.
+HANDLE g_runSettled = nullptr;
 
-BOOL WINAPI RequestStop(DWORD) {
+BOOL WINAPI RequestStop(DWORD event) {
     g_stopRequested = true;
+    // Closing the console, logging off and shutting down end the program as soon as this
+    // returns: wait until the run has settled (Windows ends it after its own time-out).
+    if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)
+        ::WaitForSingleObject(g_runSettled, INFINITE);
     return TRUE;
 }
+
+// While it lives, the console's stop events ask the run to stop instead of ending the program.
+class ConsoleStopHandler {
+public:
+    ConsoleStopHandler() : m_settled(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        g_runSettled = m_settled.get();
+        ::SetConsoleCtrlHandler(RequestStop, TRUE);
+    }
+    ~ConsoleStopHandler() {
+        Settled();
+        ::SetConsoleCtrlHandler(RequestStop, FALSE);
+        g_runSettled = nullptr;
+    }
+    ConsoleStopHandler(const ConsoleStopHandler&) = delete;
+    ConsoleStopHandler& operator=(const ConsoleStopHandler&) = delete;
+
+    void Settled() { ::SetEvent(m_settled.get()); }
+
+private:
+    UniqueKernelHandle m_settled;
+};
 
 struct PictureResult {
     PictureOutcome outcome = PictureOutcome::Failed;
@@ -93,7 +121,7 @@ int RunImport(const ImportOptions& options) {
     const int jobs = options.jobs > 0 ? options.jobs : DefaultJobCount();
     std::vector<Worker> workers(static_cast<size_t>(jobs));
     const std::vector<size_t> order = MakingOrder(plan);
-    ::SetConsoleCtrlHandler(RequestStop, TRUE);
+    ConsoleStopHandler stopHandler;
     RunOnWorkers(
         plan.size(), jobs,
         [&](size_t k, int worker) {
@@ -110,14 +138,17 @@ int RunImport(const ImportOptions& options) {
             progress.PictureDone(plan[i].source.path, NameOfPath(plan[i].picturePath), results[i].outcome);
         },
         [] { return g_stopRequested.load(); });
-    ::SetConsoleCtrlHandler(RequestStop, FALSE);
 
     std::vector<std::string> listed;
-    for (size_t i = 0; i < plan.size(); ++i)
+    bool stopped = false;
+    for (size_t i = 0; i < plan.size(); ++i) {
         if (results[i].finished && results[i].outcome != PictureOutcome::Failed) listed.push_back(plan[i].picturePath);
+        stopped = stopped || !results[i].finished;
+    }
     if (options.addToList && !listed.empty()) AddToSaverList(listed);
+    stopHandler.Settled();
     progress.Finish();
-    if (g_stopRequested) {
+    if (stopped) {
         progress.Error("stopped before every picture was made");
         return 1;
     }
