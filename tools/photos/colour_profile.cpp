@@ -9,41 +9,41 @@ namespace {
 struct ProfileCloser {
     void operator()(void* profile) const { cmsCloseProfile(profile); }
 };
-struct TransformDeleter {
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
 using UniqueProfile = std::unique_ptr<void, ProfileCloser>;
-using UniqueTransform = std::unique_ptr<void, TransformDeleter>;
 
-// A transform from `profile` (of the given colour space and pixel layout) to 8-bit sRGB;
-// empty when the profile is unusable. Without the one-pixel cache: photos seldom repeat a
-// pixel, and checking for it costs more than it saves.
-UniqueTransform TransformToSrgb(const std::vector<BYTE>& profile, cmsColorSpaceSignature space, cmsUInt32Number layout) {
+UniqueProfile OpenProfile(const std::vector<BYTE>& profile) {
     if (profile.empty()) return nullptr;
-    UniqueProfile source(cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size())));
-    if (!source || cmsGetColorSpace(source.get()) != space) return nullptr;
+    return UniqueProfile(cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size())));
+}
+
+// A transform from an open profile (its pixels in `layout`) to 8-bit sRGB; empty when the
+// profile is unusable. Without the one-pixel cache: photos seldom repeat a pixel, and
+// checking for it costs more than it saves.
+UniqueColourTransform TransformToSrgb(const UniqueProfile& source, cmsUInt32Number layout) {
     UniqueProfile srgb(cmsCreate_sRGBProfile());
     if (!srgb) return nullptr;
-    return UniqueTransform(cmsCreateTransform(source.get(), layout, srgb.get(), TYPE_RGB_8,
-                                              INTENT_RELATIVE_COLORIMETRIC,
-                                              cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE));
+    return UniqueColourTransform(cmsCreateTransform(source.get(), layout, srgb.get(), TYPE_RGB_8,
+                                                    INTENT_RELATIVE_COLORIMETRIC,
+                                                    cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE));
+}
+
+// The transform of a CMYK photo's profile; empty when it has none or another kind.
+UniqueColourTransform CmykTransform(const DecodedPhoto& photo) {
+    UniqueProfile source = OpenProfile(photo.iccProfile);
+    if (!source || cmsGetColorSpace(source.get()) != cmsSigCmykData) return nullptr;
+    return TransformToSrgb(source, photo.invertedCmyk ? TYPE_CMYK_8_REV : TYPE_CMYK_8);
 }
 
 BYTE PlainCmykChannel(int colour, int black) { return static_cast<BYTE>(colour * black / 255); }
 }
 
-CmykToRgb::CmykToRgb(const DecodedPhoto& photo)
-    : m_transform(TransformToSrgb(photo.iccProfile, cmsSigCmykData,
-                                  photo.invertedCmyk ? TYPE_CMYK_8_REV : TYPE_CMYK_8).release()),
-      m_inverted(photo.invertedCmyk) {}
+void ColourTransformDeleter::operator()(void* transform) const { cmsDeleteTransform(transform); }
 
-CmykToRgb::~CmykToRgb() {
-    if (m_transform) cmsDeleteTransform(m_transform);
-}
+CmykToRgb::CmykToRgb(const DecodedPhoto& photo) : m_transform(CmykTransform(photo)), m_inverted(photo.invertedCmyk) {}
 
 void CmykToRgb::ConvertRow(const BYTE* cmyk, int width, BYTE* rgb) const {
     if (m_transform) {
-        cmsDoTransform(m_transform, cmyk, rgb, static_cast<cmsUInt32Number>(width));
+        cmsDoTransform(m_transform.get(), cmyk, rgb, static_cast<cmsUInt32Number>(width));
         return;
     }
     for (int x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
@@ -58,28 +58,24 @@ void CmykToRgb::ConvertRow(const BYTE* cmyk, int width, BYTE* rgb) const {
     }
 }
 
-SrgbConverter::~SrgbConverter() {
-    if (m_transform) cmsDeleteTransform(m_transform);
-}
-
 ProfileResult SrgbConverter::Convert(const std::vector<BYTE>& profile, RgbPicture* picture) {
     if (profile.empty()) return ProfileResult::None;
     if (profile != m_profile) {
-        if (m_transform) cmsDeleteTransform(m_transform);
-        m_transform = nullptr;
         m_profile = profile;
+        m_transform.reset();
         m_result = ProfileResult::Unreadable;
-        UniqueProfile source(cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size())));
-        if (source && cmsGetColorSpace(source.get()) != cmsSigRgbData) m_result = ProfileResult::OtherColourSpace;
-        if (source && m_result == ProfileResult::Unreadable) {
-            m_transform = TransformToSrgb(profile, cmsSigRgbData, TYPE_RGB_8).release();
+        const UniqueProfile source = OpenProfile(profile);
+        if (source && cmsGetColorSpace(source.get()) != cmsSigRgbData) {
+            m_result = ProfileResult::OtherColourSpace;
+        } else if (source) {
+            m_transform = TransformToSrgb(source, TYPE_RGB_8);
             if (m_transform) m_result = ProfileResult::Converted;
         }
     }
     if (!m_transform) return m_result;
     m_row.resize(static_cast<size_t>(picture->width) * 3);
     for (int y = 0; y < picture->height; ++y) {
-        cmsDoTransform(m_transform, picture->Row(y), m_row.data(), static_cast<cmsUInt32Number>(picture->width));
+        cmsDoTransform(m_transform.get(), picture->Row(y), m_row.data(), static_cast<cmsUInt32Number>(picture->width));
         std::memcpy(picture->Row(y), m_row.data(), m_row.size());
     }
     return ProfileResult::Converted;

@@ -1,25 +1,30 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 #include "tools/photos/decoded_photo.h"
 #include "tools/photos/rgb_picture.h"
+
+// Owns a Little CMS transform (kept as the library's untyped handle, so that this header
+// needs no lcms2.h).
+struct ColourTransformDeleter {
+    void operator()(void* transform) const;
+};
+using UniqueColourTransform = std::unique_ptr<void, ColourTransformDeleter>;
 
 // Turns a CMYK photo's rows into red, green, blue: through the photo's CMYK colour profile
 // when it has one (its result is then sRGB already), otherwise by the plain formula.
 class CmykToRgb {
 public:
     explicit CmykToRgb(const DecodedPhoto& photo);
-    ~CmykToRgb();
-    CmykToRgb(const CmykToRgb&) = delete;
-    CmykToRgb& operator=(const CmykToRgb&) = delete;
 
     void ConvertRow(const BYTE* cmyk, int width, BYTE* rgb) const;
     bool UsesProfile() const { return m_transform != nullptr; }
 
 private:
-    void* m_transform;
+    UniqueColourTransform m_transform;
     bool m_inverted;
 };
 
@@ -30,11 +35,6 @@ enum class ProfileResult { None, Converted, OtherColourSpace, Unreadable };
 // a screen-sized picture with it.
 class SrgbConverter {
 public:
-    SrgbConverter() = default;
-    ~SrgbConverter();
-    SrgbConverter(const SrgbConverter&) = delete;
-    SrgbConverter& operator=(const SrgbConverter&) = delete;
-
     // Converts the pixels from the colour space of an RGB `profile` to sRGB in place. An
     // empty profile, one that cannot be read, or one of another colour space (a grey
     // profile) leaves the pixels unchanged.
@@ -43,6 +43,6 @@ public:
 private:
     std::vector<BYTE> m_profile;  // the last profile met
     ProfileResult m_result = ProfileResult::None;  // what it gave
-    void* m_transform = nullptr;  // its transform, when it has one
+    UniqueColourTransform m_transform;  // its transform, when it has one
     std::vector<BYTE> m_row;
 };
