@@ -6,6 +6,7 @@
 
 #include "saver/imagelib/dib.h"
 #include "saver/imagelib/png_chunk_filter.h"
+#include "tools/photos/alpha_over.h"
 #include "tools/photos/decode_job.h"
 #include "tools/photos/icc_segments.h"
 
@@ -45,18 +46,6 @@ void KeepMessage(png_structp png, png_const_charp message) {
 }
 
 void IgnoreWarning(png_structp, png_const_charp) {}
-
-BYTE Over(BYTE value, BYTE alpha, BYTE background) {
-    return static_cast<BYTE>((value * alpha + background * (255 - alpha) + 127) / 255);
-}
-
-void CompositeRow(const BYTE* rgba, int width, COLORREF background, BYTE* rgb) {
-    for (int x = 0; x < width; ++x, rgba += 4, rgb += 3) {
-        rgb[0] = Over(rgba[0], rgba[3], GetRValue(background));
-        rgb[1] = Over(rgba[1], rgba[3], GetGValue(background));
-        rgb[2] = Over(rgba[2], rgba[3], GetBValue(background));
-    }
-}
 
 bool Decode(PngDecodeJob* job) {
     job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, KeepMessage, IgnoreWarning);
@@ -108,7 +97,7 @@ bool Decode(PngDecodeJob* job) {
     if (!job->row) png_error(png, "out of memory");
     BYTE* composited = job->row + fileRow * heldRows;
     const auto deliver = [&](const BYTE* row) {
-        if (channels == 4) CompositeRow(row, width, job->request->background, composited);
+        if (channels == 4) LayRgbaRowOver(row, width, job->request->background, composited);
         job->sink->AddRow(channels == 4 ? composited : row);
     };
     job->sink->Begin(*photo);
