@@ -58,6 +58,21 @@ void CmykToRgb::ConvertRow(const BYTE* cmyk, int width, BYTE* rgb) const {
     }
 }
 
+DeepRgbToSrgb::DeepRgbToSrgb(const std::vector<BYTE>& profile) {
+    if (profile.empty()) return;
+    const UniqueProfile source = OpenProfile(profile);
+    if (source && cmsGetColorSpace(source.get()) == cmsSigRgbData) m_transform = TransformToSrgb(source, TYPE_RGB_16);
+    m_unreadable = !source;
+}
+
+void DeepRgbToSrgb::ConvertRow(const uint16_t* rgb16, int width, BYTE* rgb) const {
+    if (m_transform) {
+        cmsDoTransform(m_transform.get(), rgb16, rgb, static_cast<cmsUInt32Number>(width));
+        return;
+    }
+    for (int i = 0; i < width * 3; ++i) rgb[i] = static_cast<BYTE>((rgb16[i] * 255u + 32767u) / 65535u);
+}
+
 ProfileResult SrgbConverter::Convert(const std::vector<BYTE>& profile, RgbPicture* picture) {
     if (profile.empty()) return ProfileResult::None;
     if (profile != m_profile) {

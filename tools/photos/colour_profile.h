@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,23 @@ public:
 private:
     UniqueColourTransform m_transform;
     bool m_inverted;
+};
+
+// Turns rows of 16-bit red, green, blue into 8-bit sRGB: through an RGB colour profile when
+// one is given and usable, so that pictures of more than 8 bits are converted before they
+// lose their low bits; otherwise only the low bits are dropped.
+class DeepRgbToSrgb {
+public:
+    explicit DeepRgbToSrgb(const std::vector<BYTE>& profile);
+
+    void ConvertRow(const uint16_t* rgb16, int width, BYTE* rgb) const;
+    bool UsesProfile() const { return m_transform != nullptr; }
+    // A profile was given but could not be used.
+    bool ProfileUnreadable() const { return m_unreadable; }
+
+private:
+    UniqueColourTransform m_transform;
+    bool m_unreadable = false;
 };
 
 enum class ProfileResult { None, Converted, OtherColourSpace, Unreadable };

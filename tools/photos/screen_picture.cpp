@@ -9,6 +9,7 @@
 #include "saver/imagelib/pix_header.h"
 #include "tools/photos/colour_profile.h"
 #include "tools/photos/exif_orientation.h"
+#include "tools/photos/heif_photo_reader.h"
 #include "tools/photos/jpeg_photo_reader.h"
 #include "tools/photos/jpeg_photo_writer.h"
 #include "tools/photos/library_photo_reader.h"
@@ -17,6 +18,7 @@
 #include "tools/photos/png_photo_reader.h"
 #include "tools/photos/row_resizer.h"
 #include "tools/photos/size_box.h"
+#include "tools/photos/webp_photo_reader.h"
 
 namespace {
 // Takes a reader's rows and shrinks them, in stored orientation while the picture is
@@ -73,7 +75,13 @@ bool Decode(const std::string& path, const std::vector<BYTE>& bytes, const Decod
     case PhotoFormat::Png: return ReadPngPhoto(bytes.data(), bytes.size(), request, photo, sink, error);
     case PhotoFormat::Gif:
     case PhotoFormat::Bmp: return ReadLibraryPhoto(path, bytes.size(), format, request, photo, sink, error);
-    default: *error = bytes.empty() ? "empty file" : "not a picture (JPEG, PNG, GIF, BMP or picture file)"; return false;
+    case PhotoFormat::Heif:
+    case PhotoFormat::Avif: {
+        const HeifApi* heif = LoadHeifApi(error);
+        return heif && ReadHeifPhoto(*heif, bytes.data(), bytes.size(), request, photo, sink, error);
+    }
+    case PhotoFormat::Webp: return ReadWebpPhoto(bytes.data(), bytes.size(), request, photo, sink, error);
+    default: *error = bytes.empty() ? "empty file" : kNotAPicture; return false;
     }
 }
 }

@@ -19,7 +19,7 @@ int InputFormatOf(const std::string& path) {
         case PhotoFormat::Png: return FORMAT_PNG;
         case PhotoFormat::Gif: return FORMAT_GIF;
         case PhotoFormat::Bmp: return FORMAT_BMP;
-        case PhotoFormat::None: break;
+        default: break;  // HEIF, AVIF and WebP only `import` reads
         }
     }
     return IsPixPath(path) ? FORMAT_JPG : FormatOfPath(path.c_str());

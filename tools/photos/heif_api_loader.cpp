@@ -1,0 +1,94 @@
+#include "tools/photos/heif_api.h"
+
+#include <windows.h>
+
+#include <mutex>
+
+#include "framework/win_handles.h"
+
+namespace {
+constexpr const char* kDecoderDll = "libde265.dll";
+constexpr const char* kHeifDll = "libheif.dll";
+
+// The folder of pixtool.exe, with its trailing backslash: the DLLs are looked for there
+// only, never on the search path, where another program's copy may lie.
+std::string ProgramFolder() {
+    char path[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return "";
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+template <class Function>
+bool Find(HMODULE module, const char* name, Function* function) {
+    *function = reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+    return *function != nullptr;
+}
+
+bool FindAll(HMODULE m, HeifApi* api) {
+    return Find(m, "heif_context_alloc", &api->contextAlloc) && Find(m, "heif_context_free", &api->contextFree) &&
+           Find(m, "heif_context_set_maximum_image_size_limit", &api->setMaximumImageSizeLimit) &&
+           Find(m, "heif_context_set_max_decoding_threads", &api->setMaxDecodingThreads) &&
+           Find(m, "heif_context_read_from_memory_without_copy", &api->readFromMemoryWithoutCopy) &&
+           Find(m, "heif_context_get_primary_image_handle", &api->getPrimaryImageHandle) &&
+           Find(m, "heif_image_handle_release", &api->handleRelease) &&
+           Find(m, "heif_image_handle_get_width", &api->handleGetWidth) &&
+           Find(m, "heif_image_handle_get_height", &api->handleGetHeight) &&
+           Find(m, "heif_image_handle_has_alpha_channel", &api->handleHasAlphaChannel) &&
+           Find(m, "heif_image_handle_get_luma_bits_per_pixel", &api->handleGetLumaBitsPerPixel) &&
+           Find(m, "heif_image_handle_get_number_of_metadata_blocks", &api->handleGetNumberOfMetadataBlocks) &&
+           Find(m, "heif_image_handle_get_list_of_metadata_block_IDs", &api->handleGetListOfMetadataBlockIds) &&
+           Find(m, "heif_image_handle_get_metadata_size", &api->handleGetMetadataSize) &&
+           Find(m, "heif_image_handle_get_metadata", &api->handleGetMetadata) &&
+           Find(m, "heif_image_handle_get_raw_color_profile_size", &api->handleGetRawColorProfileSize) &&
+           Find(m, "heif_image_handle_get_raw_color_profile", &api->handleGetRawColorProfile) &&
+           Find(m, "heif_image_handle_get_nclx_color_profile", &api->handleGetNclxColorProfile) &&
+           Find(m, "heif_nclx_color_profile_free", &api->nclxColorProfileFree) &&
+           Find(m, "heif_decoding_options_alloc", &api->decodingOptionsAlloc) &&
+           Find(m, "heif_decoding_options_free", &api->decodingOptionsFree) &&
+           Find(m, "heif_decode_image", &api->decodeImage) && Find(m, "heif_image_release", &api->imageRelease) &&
+           Find(m, "heif_image_get_colorspace", &api->imageGetColorspace) &&
+           Find(m, "heif_image_get_chroma_format", &api->imageGetChromaFormat) &&
+           Find(m, "heif_image_get_width", &api->imageGetWidth) &&
+           Find(m, "heif_image_get_height", &api->imageGetHeight) &&
+           Find(m, "heif_image_get_bits_per_pixel_range", &api->imageGetBitsPerPixelRange) &&
+           Find(m, "heif_image_has_channel", &api->imageHasChannel) &&
+           Find(m, "heif_image_get_plane_readonly", &api->imageGetPlaneReadonly) &&
+           Find(m, "heif_image_get_nclx_color_profile", &api->imageGetNclxColorProfile);
+}
+
+struct LoadedHeif {
+    UniqueModule decoder;
+    UniqueModule heif;
+    HeifApi api = {};
+    bool usable = false;
+    std::string error;
+};
+
+// The DLLs stay loaded until the process ends: any worker may decode with them.
+void Load(LoadedHeif* loaded) {
+    const std::string folder = ProgramFolder();
+    const auto missing = [&](const char* dll) {
+        loaded->error = std::string("needs ") + dll + " beside pixtool.exe to read HEIF and AVIF pictures";
+    };
+    // libheif needs the HEVC decoder's DLL: loaded first, its absence is named.
+    loaded->decoder.reset(::LoadLibraryExA((folder + kDecoderDll).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    if (!loaded->decoder) return missing(kDecoderDll);
+    loaded->heif.reset(::LoadLibraryExA((folder + kHeifDll).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    if (!loaded->heif) return missing(kHeifDll);
+    if (!FindAll(loaded->heif.get(), &loaded->api)) {
+        loaded->error = std::string(kHeifDll) + " beside pixtool.exe is not a usable version (1.15 or later is needed)";
+        return;
+    }
+    loaded->usable = true;
+}
+}
+
+const HeifApi* LoadHeifApi(std::string* error) {
+    static std::once_flag once;
+    static LoadedHeif loaded;
+    std::call_once(once, [] { Load(&loaded); });
+    if (!loaded.usable) *error = loaded.error;
+    return loaded.usable ? &loaded.api : nullptr;
+}

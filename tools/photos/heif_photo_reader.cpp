@@ -1,0 +1,209 @@
+#include "tools/photos/heif_photo_reader.h"
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "saver/imagelib/dib.h"
+#include "tools/photos/colour_planes.h"
+#include "tools/photos/colour_profile.h"
+#include "tools/photos/heif_transforms.h"
+#include "tools/photos/icc_segments.h"
+#include "tools/photos/nclx_profile.h"
+
+namespace {
+// As for JPEG: real photos hold far fewer than 1024 bytes of pixels per byte of data, and
+// any file may fill a screen-sized picture.
+constexpr size_t kMaxPixelBytesPerByte = 1024;
+constexpr size_t kAlwaysAllowedPixelBytes = size_t(8) << 20;
+
+// Owners of libheif's objects, each released through the loaded library.
+class HeifObjects {
+public:
+    explicit HeifObjects(const HeifApi& api) : m_api(api), m_context(api.contextAlloc()) {}
+    ~HeifObjects() {
+        if (m_image) m_api.imageRelease(m_image);
+        if (m_handle) m_api.handleRelease(m_handle);
+        if (m_context) m_api.contextFree(m_context);
+    }
+    HeifObjects(const HeifObjects&) = delete;
+    HeifObjects& operator=(const HeifObjects&) = delete;
+
+    heif_context* context() const { return m_context; }
+    heif_image_handle* handle() const { return m_handle; }
+    heif_image* image() const { return m_image; }
+    heif_image_handle** handleSlot() { return &m_handle; }
+    heif_image** imageSlot() { return &m_image; }
+
+private:
+    const HeifApi& m_api;
+    heif_context* m_context;
+    heif_image_handle* m_handle = nullptr;
+    heif_image* m_image = nullptr;
+};
+
+bool Failed(heif_error result, const char* what, std::string* error) {
+    if (result.code == heif_error_Ok) return false;
+    *error = std::string("not a readable HEIF or AVIF picture: ") + what;
+    if (result.message && *result.message) *error += std::string(" (") + result.message + ")";
+    return true;
+}
+
+NclxColours ColoursOf(const heif_color_profile_nclx& nclx) {
+    return {nclx.color_primary_red_x,   nclx.color_primary_red_y,   nclx.color_primary_green_x,
+            nclx.color_primary_green_y, nclx.color_primary_blue_x,  nclx.color_primary_blue_y,
+            nclx.color_primary_white_x, nclx.color_primary_white_y, static_cast<int>(nclx.transfer_characteristics)};
+}
+
+// The embedded ICC profile, else one made from the nclx description of the file's boxes or,
+// failing that, of the HEVC or AV1 stream; empty for sRGB.
+std::vector<BYTE> ColourProfile(const HeifApi& heif, const heif_image_handle* handle, const heif_image* image,
+                                DecodedPhoto* photo) {
+    std::vector<BYTE> profile;
+    const size_t iccSize = heif.handleGetRawColorProfileSize(handle);
+    if (iccSize > kMaxIccProfileBytes) {
+        photo->notices.push_back(kDamagedProfileNotice);
+    } else if (iccSize > 0) {
+        profile.resize(iccSize);
+        if (heif.handleGetRawColorProfile(handle, profile.data()).code != heif_error_Ok) profile.clear();
+        return profile;
+    }
+    heif_color_profile_nclx* nclx = nullptr;
+    if ((heif.handleGetNclxColorProfile(handle, &nclx).code != heif_error_Ok || !nclx) &&
+        (heif.imageGetNclxColorProfile(image, &nclx).code != heif_error_Ok || !nclx))
+        return profile;
+    const NclxColours colours = ColoursOf(*nclx);
+    heif.nclxColorProfileFree(nclx);
+    return NclxIccProfile(colours);
+}
+
+// The decoded picture's planes: red, green, blue or grey, each at full size (libheif
+// converts YCbCr itself), perhaps with alpha.
+bool FindPlanes(const HeifApi& heif, const heif_image* image, ColourPlanes* planes) {
+    const heif_colorspace space = heif.imageGetColorspace(image);
+    const heif_chroma chroma = heif.imageGetChromaFormat(image);
+    heif_channel channels[3] = {heif_channel_R, heif_channel_G, heif_channel_B};
+    if (space == heif_colorspace_monochrome && chroma == heif_chroma_monochrome) {
+        channels[0] = channels[1] = channels[2] = heif_channel_Y;
+    } else if (space != heif_colorspace_RGB || chroma != heif_chroma_444) {
+        return false;
+    }
+    planes->width = heif.imageGetWidth(image, channels[0]);
+    planes->height = heif.imageGetHeight(image, channels[0]);
+    planes->bits = heif.imageGetBitsPerPixelRange(image, channels[0]);
+    if (planes->width < 1 || planes->height < 1 || planes->bits < 1 || planes->bits > 16) return false;
+    for (int c = 0; c < 3; ++c) {
+        if (heif.imageGetWidth(image, channels[c]) != planes->width ||
+            heif.imageGetHeight(image, channels[c]) != planes->height ||
+            heif.imageGetBitsPerPixelRange(image, channels[c]) != planes->bits)
+            return false;
+        planes->plane[c] = heif.imageGetPlaneReadonly(image, channels[c], &planes->stride[c]);
+        if (!planes->plane[c]) return false;
+    }
+    if (heif.imageHasChannel(image, heif_channel_Alpha)) {
+        planes->alphaBits = heif.imageGetBitsPerPixelRange(image, heif_channel_Alpha);
+        if (heif.imageGetWidth(image, heif_channel_Alpha) != planes->width ||
+            heif.imageGetHeight(image, heif_channel_Alpha) != planes->height || planes->alphaBits < 1 ||
+            planes->alphaBits > 16)
+            return false;
+        planes->alpha = heif.imageGetPlaneReadonly(image, heif_channel_Alpha, &planes->alphaStride);
+    }
+    return true;
+}
+
+void CropPlanes(const CropRect& crop, ColourPlanes* planes) {
+    const auto skip = [&](int bits, int stride) {
+        return static_cast<size_t>(crop.top) * stride + static_cast<size_t>(crop.left) * (bits > 8 ? 2 : 1);
+    };
+    for (int c = 0; c < 3; ++c) planes->plane[c] += skip(planes->bits, planes->stride[c]);
+    if (planes->alpha) planes->alpha += skip(planes->alphaBits, planes->alphaStride);
+    planes->width = crop.width;
+    planes->height = crop.height;
+}
+
+void DeliverRows(const ColourPlanes& planes, const std::vector<BYTE>& profile, const DecodeRequest& request,
+                 DecodedPhoto* photo, PhotoSink* sink) {
+    std::vector<BYTE> row(static_cast<size_t>(planes.width) * 3);
+    if (planes.bits <= 8) {
+        // The profile is applied to the shrunk picture, as for the other formats.
+        photo->iccProfile = profile;
+        sink->Begin(*photo);
+        for (int y = 0; y < planes.height; ++y) {
+            PlanesRowToRgb8(planes, y, row.data());
+            LayRowOverBackground(planes, y, request.background, row.data());
+            sink->AddRow(row.data());
+        }
+        return;
+    }
+    const DeepRgbToSrgb toSrgb(profile);
+    if (toSrgb.ProfileUnreadable()) photo->notices.push_back(kDamagedProfileNotice);
+    sink->Begin(*photo);
+    std::vector<uint16_t> deep(static_cast<size_t>(planes.width) * 3);
+    for (int y = 0; y < planes.height; ++y) {
+        PlanesRowToRgb16(planes, y, deep.data());
+        toSrgb.ConvertRow(deep.data(), planes.width, row.data());
+        LayRowOverBackground(planes, y, request.background, row.data());
+        sink->AddRow(row.data());
+    }
+}
+}
+
+bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const DecodeRequest& request,
+                   DecodedPhoto* photo, PhotoSink* sink, std::string* error) {
+    HeifObjects objects(heif);
+    if (!objects.context()) {
+        *error = "out of memory";
+        return false;
+    }
+    // Limits before the file is read: libheif checks every picture and tile it declares
+    // against them.
+    heif.setMaximumImageSizeLimit(objects.context(), kMaxPictureSide);
+    const unsigned cores = std::thread::hardware_concurrency();
+    heif.setMaxDecodingThreads(objects.context(), cores == 0 ? 1 : static_cast<int>(cores));
+    if (Failed(heif.readFromMemoryWithoutCopy(objects.context(), bytes, size, nullptr), "damaged file", error) ||
+        Failed(heif.getPrimaryImageHandle(objects.context(), objects.handleSlot()), "no primary picture", error))
+        return false;
+    const int width = heif.handleGetWidth(objects.handle()), height = heif.handleGetHeight(objects.handle());
+    const unsigned long long pixelBytes = static_cast<unsigned long long>(width < 0 ? 0 : width) *
+                                          static_cast<unsigned long long>(height < 0 ? 0 : height) * 3;
+    if (width < 1 || height < 1 || pixelBytes > kMaxPictureBytes ||
+        (pixelBytes > kAlwaysAllowedPixelBytes && pixelBytes / kMaxPixelBytesPerByte > size)) {
+        *error = "picture too large for its data (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+        return false;
+    }
+    HeifTransforms transforms;
+    if (!ReadHeifTransforms(bytes, size, &transforms)) {
+        *error = "not a readable HEIF or AVIF picture: damaged boxes";
+        return false;
+    }
+
+    // The picture as stored, in its own colour space and chroma: libheif's conversion to
+    // interleaved pixels would be one more pass over the whole picture, done here row by row
+    // instead, and the turn is made on the shrunk picture.
+    std::unique_ptr<heif_decoding_options, decltype(heif.decodingOptionsFree)> options(heif.decodingOptionsAlloc(),
+                                                                                     heif.decodingOptionsFree);
+    if (!options) {
+        *error = "out of memory";
+        return false;
+    }
+    options->ignore_transformations = 1;
+    if (Failed(heif.decodeImage(objects.handle(), objects.imageSlot(), heif_colorspace_undefined,
+                                heif_chroma_undefined, options.get()),
+               "cannot decode", error))
+        return false;
+    ColourPlanes planes;
+    if (!FindPlanes(heif, objects.image(), &planes)) {
+        *error = "not a readable HEIF or AVIF picture: unusual pixel layout";
+        return false;
+    }
+    CropPlanes(HeifCrop(transforms, planes.width, planes.height), &planes);
+    const std::vector<BYTE> profile = ColourProfile(heif, objects.handle(), objects.image(), photo);
+    // The boxes set it upright: the EXIF orientation phones store too is the same turn, and
+    // is never read.
+    photo->orientation = transforms.orientation;
+    photo->width = planes.width;
+    photo->height = planes.height;
+    photo->channels = 3;
+    DeliverRows(planes, profile, request, photo, sink);
+    return true;
+}
