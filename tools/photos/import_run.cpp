@@ -109,8 +109,9 @@ int RunImport(const ImportOptions& options) {
         return 1;
     }
     std::vector<std::string> sourceErrors;
+    PassedOverFiles passedOver;
     const std::vector<SourceFile> sources =
-        FindSourcePictures(options.sources, options.recursive, destination, &sourceErrors);
+        FindSourcePictures(options.sources, options.recursive, destination, &sourceErrors, &passedOver);
     ProgressDisplay progress(static_cast<int>(sources.size()));
     for (const std::string& error : sourceErrors) progress.SourceFailed(error);
     const SaverDrawing drawing = ReadSaverDrawing();
@@ -147,7 +148,7 @@ int RunImport(const ImportOptions& options) {
     }
     if (options.addToList && !listed.empty()) AddToSaverList(listed);
     stopHandler.Settled();
-    progress.Finish();
+    progress.Finish(passedOver.SummaryLine());
     if (stopped) {
         progress.Error("stopped before every picture was made");
         return 1;

@@ -60,8 +60,9 @@ void ProgressDisplay::SourceFailed(const std::string& line) {
     ++m_failed;
 }
 
-void ProgressDisplay::Finish() {
+void ProgressDisplay::Finish(const std::string& passedOverLine) {
     ClearStatus();
     std::printf("%s\n", SummaryLine(m_made, m_upToDate, m_failed, Seconds()).c_str());
+    if (!passedOverLine.empty()) std::printf("%s\n", passedOverLine.c_str());
     std::fflush(stdout);
 }

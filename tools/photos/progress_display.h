@@ -15,7 +15,8 @@ public:
     void Error(const std::string& line);
     // A named source that could not even be listed: an error line that counts as failed.
     void SourceFailed(const std::string& line);
-    void Finish();
+    // The summary, and the line that tells of the files passed over unless it is empty.
+    void Finish(const std::string& passedOverLine);
     int FailedCount() const { return m_failed; }
 
 private:

@@ -29,14 +29,15 @@ bool Identify(const std::string& path, SourceFile* source) {
 
 class SourceCollector {
 public:
-    SourceCollector(bool recursive, const std::string& destination, std::vector<std::string>* errors)
-        : m_recursive(recursive), m_destination(FoldCase(destination)), m_errors(errors) {}
+    SourceCollector(bool recursive, const std::string& destination, std::vector<std::string>* errors,
+                    PassedOverFiles* passedOver)
+        : m_recursive(recursive), m_destination(FoldCase(destination)), m_errors(errors), m_passedOver(passedOver) {}
 
     void AddNamed(const std::string& argument) {
         const std::string path = FullPath(argument);
         if (FolderExists(path)) return AddFolder(path);
         if (!FileExists(path)) return m_errors->push_back(argument + ": no such file or folder");
-        if (!IsPicture(path)) return m_errors->push_back(argument + ": not a picture (JPEG, PNG, GIF, BMP or picture file)");
+        if (!IsPicture(path)) return m_errors->push_back(argument + ": " + kNotAPicture);
         Add(path);
     }
 
@@ -59,8 +60,10 @@ private:
         const auto byName = [](const std::string& a, const std::string& b) { return FoldCase(a) < FoldCase(b); };
         std::sort(files.begin(), files.end(), byName);
         std::sort(folders.begin(), folders.end(), byName);
-        for (const std::string& name : files)
-            if (IsPicture(folder + "\\" + name)) Add(folder + "\\" + name);
+        for (const std::string& name : files) {
+            if (HasPictureExtension(name) || IsPicture(folder + "\\" + name)) Add(folder + "\\" + name);
+            else m_passedOver->Add(name);
+        }
         if (!m_recursive) return;
         for (const std::string& name : folders) AddFolder(folder + "\\" + name);
     }
@@ -75,6 +78,7 @@ private:
     bool m_recursive;
     std::string m_destination;
     std::vector<std::string>* m_errors;
+    PassedOverFiles* m_passedOver;
     std::vector<SourceFile> m_sources;
     std::set<std::string> m_seen;
 };
@@ -87,8 +91,9 @@ std::string FullPath(const std::string& path) {
 }
 
 std::vector<SourceFile> FindSourcePictures(const std::vector<std::string>& sources, bool recursive,
-                                           const std::string& destination, std::vector<std::string>* errors) {
-    SourceCollector collector(recursive, destination, errors);
+                                           const std::string& destination, std::vector<std::string>* errors,
+                                           PassedOverFiles* passedOver) {
+    SourceCollector collector(recursive, destination, errors, passedOver);
     for (const std::string& source : sources) collector.AddNamed(source);
     return collector.Take();
 }
