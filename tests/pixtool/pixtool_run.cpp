@@ -15,8 +15,12 @@ std::string PlainText(const std::string& path) {
 }
 
 PixtoolRun RunPixtool(const std::string& dir, const std::string& arguments) {
+    return RunPixtoolAt(BinaryPath("tools/pixtool.exe"), dir, arguments);
+}
+
+PixtoolRun RunPixtoolAt(const std::string& program, const std::string& dir, const std::string& arguments) {
     PixtoolRun run;
-    run.status = RunProgram(BinaryPath("tools/pixtool.exe"), arguments, dir + "\\out.txt", dir + "\\err.txt");
+    run.status = RunProgram(program, arguments, dir + "\\out.txt", dir + "\\err.txt");
     run.out = PlainText(dir + "\\out.txt");
     run.err = PlainText(dir + "\\err.txt");
     return run;

@@ -14,3 +14,5 @@ std::string PlainText(const std::string& path);
 // Runs the built pixtool.exe with `arguments`; its output is caught in files in `dir`
 // ("out.txt", "err.txt").
 PixtoolRun RunPixtool(const std::string& dir, const std::string& arguments);
+// The same with another copy of pixtool.exe.
+PixtoolRun RunPixtoolAt(const std::string& program, const std::string& dir, const std::string& arguments);

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <webp/encode.h>
+
+#include <cmath>
+
+#include "tests/imagelib/fixtures.h"
+#include "tests/photos/photo_fixtures.h"
+#include "tests/pixtool/import_fixture.h"
+#include "tests/support/wine_paths.h"
+#include "tools/photos/saver_profile.h"
+
+namespace {
+
+// The photos made by phone_photos/make-fixtures: 64×48, quadrants or one flat colour.
+Bytes PhonePhoto(const std::string& name) { return ReadFileBytes(SourcePath("tests/pixtool/phone_photos/" + name)); }
+
+RgbPicture Made(const std::string& pix) { return DecodeJpeg(ReadFileBytes(pix), 21); }
+
+double ToLinear(double value) {
+    value /= 255;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double FromLinear(double value) {
+    value = value < 0 ? 0 : value > 1 ? 1 : value;
+    return 255 * (value <= 0.0031308 ? 12.92 * value : 1.055 * std::pow(value, 1 / 2.4) - 0.055);
+}
+
+// The sRGB value of a Display P3 colour, by the published matrix (D65 both).
+void DisplayP3ToSrgb(const BYTE p3[3], double srgb[3]) {
+    static const double kMatrix[3][3] = {
+        {1.2249401, -0.2249404, 0.0}, {-0.0420569, 1.0420571, 0.0}, {-0.0196376, -0.0786361, 1.0982735}};
+    const double linear[3] = {ToLinear(p3[0]), ToLinear(p3[1]), ToLinear(p3[2])};
+    for (int c = 0; c < 3; ++c)
+        srgb[c] = FromLinear(kMatrix[c][0] * linear[0] + kMatrix[c][1] * linear[1] + kMatrix[c][2] * linear[2]);
+}
+
+void ExpectCentre(const RgbPicture& picture, const double expected[3], double tolerance) {
+    const BYTE* pixel = picture.Row(picture.height / 2) + picture.width / 2 * 3;
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], expected[c], tolerance) << "channel " << c;
+}
+
+TEST_F(ImportTest, HeifAndAvifPhotosComeUprightOnceWhateverTheirNames) {
+    const struct {
+        const char* fixture;
+        const char* name;
+    } files[] = {
+        {"quadrants.heic", "IMG_0001.HEIC"},  {"turned6.heic", "turned.heif"},
+        {"mirrored2.heic", "mirrored.hif"},   {"with-thumbnail.heic", "thumbnail"},  // no extension
+        {"quadrants.avif", "plain.avif"},     {"turned6.avif", "turned_av1.AVIF"},
+    };
+    for (const auto& file : files) WritePhoto(file.name, PhonePhoto(file.fixture));
+
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --max 640x640 --no-list " + Quoted(photos));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* pix : {"IMG_0001.pix", "turned.pix", "mirrored.pix", "thumbnail.pix", "plain.pix", "turned_av1.pix"}) {
+        SCOPED_TRACE(pix);
+        const RgbPicture made = Made(out + "\\" + pix);
+        // The primary picture at its own size (never the 16×12 thumbnail), turned by its
+        // boxes and not again by the EXIF orientation stored beside them.
+        EXPECT_EQ(made.width, 64);
+        EXPECT_EQ(made.height, 48);
+        EXPECT_TRUE(QuadrantsMatch(QuadrantPicture(64, 48), made, 16));
+    }
+}
+
+TEST_F(ImportTest, HeifAndAvifColoursComeToSrgbFromNclxOrTheirProfile) {
+    const BYTE stored[3] = {180, 120, 60};
+    double fromP3[3], fromAdobe[3];
+    DisplayP3ToSrgb(stored, fromP3);
+    AdobeRgbToSrgb(stored, fromAdobe);
+    const struct {
+        const char* fixture;
+        const char* name;
+        const double* expected;
+    } cases[] = {
+        {"p3.heic", "p3", fromP3},
+        {"p3-10bit.heic", "p3_10bit", fromP3},  // the 10 bits converted before they are reduced
+        {"p3-10bit.avif", "p3_10bit_av1", fromP3},
+        {"adobe-rgb.heic", "adobe", fromAdobe},
+    };
+    for (const auto& c : cases) WritePhoto(std::string(c.name) + ".heic", PhonePhoto(c.fixture));
+    WritePhoto("srgb.heic", PhonePhoto("quadrants.heic"));
+
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list " + Quoted(photos));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ExpectCentre(Made(out + "\\" + c.name + ".pix"), c.expected, 4);
+    }
+    // Described as sRGB: left as stored.
+    EXPECT_TRUE(QuadrantsMatch(QuadrantPicture(64, 48), Made(out + "\\srgb.pix"), 16));
+}
+
+TEST_F(ImportTest, GreyAndTransparentHeifAndAvifPhotos) {
+    WritePhoto("grey.heic", PhonePhoto("grey.heic"));
+    WritePhoto("alpha.heic", PhonePhoto("alpha.heic"));
+    WritePhoto("alpha_av1.avif", PhonePhoto("alpha.avif"));
+
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list " + Quoted(photos));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const RgbPicture grey = Made(out + "\\grey.pix");
+    const BYTE* top = grey.Row(2) + 32 * 3;
+    const BYTE* bottom = grey.Row(45) + 32 * 3;
+    EXPECT_GT(top[0], 200);
+    EXPECT_LT(bottom[0], 50);
+    EXPECT_NEAR(top[0], top[1], 2);
+    EXPECT_NEAR(top[0], top[2], 2);
+
+    const COLORREF background = ReadSaverDrawing().background;
+    const double red[3] = {255, 0, 0};
+    const double behind[3] = {double(GetRValue(background)), double(GetGValue(background)), double(GetBValue(background))};
+    for (const char* pix : {"alpha.pix", "alpha_av1.pix"}) {
+        SCOPED_TRACE(pix);
+        const RgbPicture made = Made(out + "\\" + pix);
+        ASSERT_EQ(made.width, 64);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(made.Row(24)[8 * 3 + c], red[c], 12);
+            EXPECT_NEAR(made.Row(24)[56 * 3 + c], behind[c], 12);
+        }
+    }
+}
+
+// A WebP file of the given chunks after its VP8X header, as libwebp's muxer lays them out.
+Bytes WebpFile(int width, int height, bool alpha, const std::vector<std::pair<std::string, Bytes>>& chunks) {
+    const auto le32 = [](Bytes* b, size_t v) {
+        for (int i = 0; i < 4; ++i) b->push_back(static_cast<BYTE>(v >> (8 * i)));
+    };
+    Bytes body = {'W', 'E', 'B', 'P', 'V', 'P', '8', 'X'};
+    le32(&body, 10);
+    BYTE flags = alpha ? 0x10 : 0;
+    for (const auto& chunk : chunks) {
+        if (chunk.first == "ICCP") flags |= 0x20;
+        if (chunk.first == "EXIF") flags |= 0x08;
+    }
+    body.insert(body.end(), {flags, 0, 0, 0});
+    for (int side : {width - 1, height - 1}) body.insert(body.end(), {BYTE(side), BYTE(side >> 8), BYTE(side >> 16)});
+    for (const auto& chunk : chunks) {
+        body.insert(body.end(), chunk.first.begin(), chunk.first.end());
+        le32(&body, chunk.second.size());
+        body.insert(body.end(), chunk.second.begin(), chunk.second.end());
+        if (chunk.second.size() & 1) body.push_back(0);
+    }
+    Bytes file = {'R', 'I', 'F', 'F'};
+    le32(&file, body.size());
+    file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
+// The VP8 or VP8L chunk of a simple WebP file that libwebp encoded.
+std::pair<std::string, Bytes> PictureChunk(const BYTE* encoded, size_t size) {
+    const std::string fourcc(reinterpret_cast<const char*>(encoded + 12), 4);
+    return {fourcc, Bytes(encoded + 20, encoded + size)};
+}
+
+std::pair<std::string, Bytes> Lossy(const RgbPicture& picture) {
+    uint8_t* encoded = nullptr;
+    const size_t size = WebPEncodeRGB(picture.rgb.data(), picture.width, picture.height, picture.width * 3, 95, &encoded);
+    auto chunk = PictureChunk(encoded, size);
+    WebPFree(encoded);
+    return chunk;
+}
+
+std::pair<std::string, Bytes> LosslessRgba(int width, int height, const Bytes& rgba) {
+    uint8_t* encoded = nullptr;
+    const size_t size = WebPEncodeLosslessRGBA(rgba.data(), width, height, width * 4, &encoded);
+    auto chunk = PictureChunk(encoded, size);
+    WebPFree(encoded);
+    return chunk;
+}
+
+Bytes Tiff(const std::string& exifPayload) { return Bytes(exifPayload.begin() + 6, exifPayload.end()); }
+
+TEST_F(ImportTest, WebpPhotosComeUprightInTrueColoursOverTheBackground) {
+    const RgbPicture upright = QuadrantPicture(64, 48);
+    WritePhoto("plain.webp", WebpFile(64, 48, false, {Lossy(upright)}));
+    // Saved from a phone: stored turned, EXIF orientation 6 (the TIFF data alone, as WebP keeps it).
+    WritePhoto("turned.WEBP", WebpFile(48, 64, false, {Lossy(StoreTurned(upright, 6)), {"EXIF", Tiff(ExifPayload(6, false))}}));
+    const BYTE stored[3] = {180, 120, 60};
+    WritePhoto("adobe.webp", WebpFile(64, 48, false, {{"ICCP", AdobeRgbProfile()}, Lossy(FlatPicture(64, 48, 180, 120, 60))}));
+    Bytes rgba;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) rgba.insert(rgba.end(), {255, 0, 0, BYTE(x < 32 ? 255 : 0)});
+    WritePhoto("half.webp", WebpFile(64, 48, true, {LosslessRgba(64, 48, rgba)}));
+
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --max 640x640 --no-list " + Quoted(photos));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(QuadrantsMatch(upright, Made(out + "\\plain.pix"), 12));
+    const RgbPicture turned = Made(out + "\\turned.pix");
+    EXPECT_EQ(turned.width, 64);
+    EXPECT_TRUE(QuadrantsMatch(upright, turned, 12));
+    double fromAdobe[3];
+    AdobeRgbToSrgb(stored, fromAdobe);
+    ExpectCentre(Made(out + "\\adobe.pix"), fromAdobe, 4);
+    const COLORREF background = ReadSaverDrawing().background;
+    const RgbPicture half = Made(out + "\\half.pix");
+    EXPECT_NEAR(half.Row(24)[8 * 3], 255, 8);
+    EXPECT_NEAR(half.Row(24)[56 * 3], GetRValue(background), 8);
+    EXPECT_NEAR(half.Row(24)[56 * 3 + 2], GetBValue(background), 8);
+}
+
+TEST_F(ImportTest, LargeWebpPhotosAreDecodedNoLargerThanTheResizeNeeds) {
+    WritePhoto("large.webp", WebpFile(1600, 1200, false, {Lossy(QuadrantPicture(1600, 1200))}));
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --max 200x200 --no-list " + Quoted(photos));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const RgbPicture made = Made(out + "\\large.pix");
+    EXPECT_EQ(made.width, 200);
+    EXPECT_EQ(made.height, 150);
+    EXPECT_TRUE(QuadrantsMatch(QuadrantPicture(200, 150), made, 12));
+}
+
+// pixtool.exe copied into a folder with only the DLLs given.
+std::string PixtoolWith(const std::string& folder, const std::vector<std::string>& dlls) {
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    ::CopyFileA(BinaryPath("tools/pixtool.exe").c_str(), (folder + "\\pixtool.exe").c_str(), FALSE);
+    for (const std::string& dll : dlls)
+        ::CopyFileA(BinaryPath("tools/" + dll).c_str(), (folder + "\\" + dll).c_str(), FALSE);
+    return folder + "\\pixtool.exe";
+}
+
+TEST_F(ImportTest, WithoutTheHeifDllsEveryOtherPhotoIsMadeAndEachHeifFileSaysWhatItNeeds) {
+    WritePhoto("a.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
+    WritePhoto("b.heic", PhonePhoto("quadrants.heic"));
+    WritePhoto("c.avif", PhonePhoto("quadrants.avif"));
+    WritePhoto("d.webp", WebpFile(64, 48, false, {Lossy(QuadrantPicture(64, 48))}));
+    const struct {
+        std::vector<std::string> dlls;
+        const char* missing;
+    } cases[] = {{{}, "libde265.dll"}, {{"libde265.dll"}, "libheif.dll"}};
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        const std::string folder = dir + "\\program" + std::to_string(++round);
+        const std::string target = dir + "\\made" + std::to_string(round);
+        const PixtoolRun run = RunPixtoolAt(PixtoolWith(folder, c.dlls), dir,
+                                            "import --to " + Quoted(target) + " --no-list " + Quoted(photos));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(Exists(target + "\\a.pix"));
+        EXPECT_TRUE(Exists(target + "\\d.pix"));
+        EXPECT_FALSE(Exists(target + "\\b.pix"));
+        const std::string needs = std::string(": needs ") + c.missing + " beside pixtool.exe to read HEIF and AVIF pictures\n";
+        EXPECT_EQ(CountOf(run.err, needs), 2u) << run.err;
+        EXPECT_EQ(CountOf(run.err, "\n"), 2u) << run.err;  // one line per file, nothing else
+        EXPECT_NE(run.err.find(photos + "\\b.heic" + needs), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(ImportTest, FilesNamedAsPicturesThatAreNoneFailAndOtherFilesAreCountedByExtension) {
+    WritePhoto("good.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
+    WritePhoto("holiday.jpg", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'p', 'h', 'o', 't', 'o'});
+    WritePhoto("IMG_0001.JPG", Bytes{});
+    WritePhoto("IMG_0002.HEIC", Bytes(40, 7));
+    for (const char* name : {"IMG_0003.MOV", "IMG_0004.MOV", "IMG_0005.mov", "IMG_0003.AAE", "notes.txt", "README"})
+        WritePhoto(name, Bytes{'x'});
+
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list " + Quoted(photos));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Exists(out + "\\good.pix"));
+    EXPECT_NE(run.err.find(photos + "\\holiday.jpg: not a picture (JPEG, PNG, GIF, BMP, HEIF, AVIF, WebP or picture file)\n"),
+              std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(photos + "\\IMG_0001.JPG: empty file\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(photos + "\\IMG_0002.HEIC: not a picture"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("made 1, up to date 0, failed 3 in "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\npassed over 6 files that are not pictures: 3 .MOV, 1 .AAE, 1 .txt, 1 without extension\n"),
+              std::string::npos) << run.out;
+}
+
+}  // namespace
