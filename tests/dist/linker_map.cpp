@@ -27,8 +27,10 @@ std::set<std::string> ExternalFilesLinked(const std::string& mapPath, const std:
         } else if (line.rfind("Discarded input sections", 0) == 0) {
             inMembers = false;
         } else if (inMembers && external(line) && line.back() == ')') {
-            // "/path/libfoo.a(member.o)": an archive member the link needed.
-            files.insert(FileName(line.substr(0, line.find('('))));
+            // "/path/libfoo.a(member.o)": an archive member the link needed. An import
+            // library ("libfoo.dll.a") holds no code: its DLL ships on its own.
+            const std::string archive = line.substr(0, line.find('('));
+            if (!EndsWith(archive, ".dll.a")) files.insert(FileName(archive));
         } else if (line.rfind("LOAD ", 0) == 0 && external(line.substr(5)) &&
                    (EndsWith(line, ".o") || EndsWith(line, ".obj"))) {
             files.insert(FileName(line.substr(5)));

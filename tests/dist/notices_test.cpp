@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +22,8 @@ const ShippedProgram kPrograms[] = {
     {"Pictavo Velorin.SCR", "saver/Images.scr.map"},
     {"Setup.exe", "setup/Setup.exe.map"},
     {"pixtool.exe", "tools/pixtool.exe.map"},
+    {"libde265.dll", PIX_DEPS_IN_BUILD "bin/libde265.dll.map"},
+    {"libheif.dll", PIX_DEPS_IN_BUILD "bin/libheif.dll.map"},
 };
 
 std::string NoticesPath(const std::string& name) { return BinaryPath("dist/Notices/" + name); }
@@ -61,6 +64,26 @@ TEST(LibraryNotices, EveryNoticeTheListNamesIsACopyrightFileBesideIt) {
         EXPECT_NE(text.find("License"), std::string::npos) << library.noticeFile;
         EXPECT_FALSE(library.programs.empty()) << library.noticeFile;
     }
+}
+
+TEST(LibraryNotices, TheLgplDllsShipBesidePixtoolEachWithItsOwnLicence) {
+    const std::vector<LibraryNotice> libraries = ReadLibraryNotices(NoticesPath("Libraries.txt"));
+    for (const char* dll : {"libde265.dll", "libheif.dll"}) {
+        SCOPED_TRACE(dll);
+        EXPECT_EQ(TextOf(BinaryPath(std::string("dist/") + dll)), TextOf(BinaryPath(std::string("tools/") + dll)));
+        const LibraryNotice* library = LibraryWith(libraries, dll);
+        ASSERT_NE(library, nullptr);
+        EXPECT_EQ(library->programs, std::set<std::string>{dll});
+        EXPECT_EQ(library->noticeFile, std::string(dll, std::strlen(dll) - 4) + ".copyright");
+        EXPECT_NE(TextOf(NoticesPath(library->noticeFile)).find("LGPL"), std::string::npos);
+    }
+    // The AV1 decoder is inside libheif's DLL, the WebP decoder inside pixtool.
+    const LibraryNotice* dav1d = LibraryWith(libraries, "libdav1d.a");
+    ASSERT_NE(dav1d, nullptr);
+    EXPECT_TRUE(dav1d->programs.count("libheif.dll"));
+    const LibraryNotice* webp = LibraryWith(libraries, "libwebp.a");
+    ASSERT_NE(webp, nullptr);
+    EXPECT_TRUE(webp->programs.count("pixtool.exe"));
 }
 
 TEST(LibraryNotices, TheListSaysWhatTheIndependentJpegGroupsLicenceAsksForWhenTheirCodeIsIn) {
