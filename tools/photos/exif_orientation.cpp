@@ -2,28 +2,14 @@
 
 #include <cstring>
 
+#include "tools/photos/tiff_reader.h"
+
 namespace {
 constexpr char kExifSignature[] = "Exif\0";  // "Exif" and two zero bytes
 constexpr size_t kExifSignatureBytes = 6;
 constexpr unsigned kOrientationTag = 0x0112;
 constexpr unsigned kShortType = 3;
 constexpr size_t kEntryBytes = 12;
-
-// Reads TIFF numbers in the byte order the segment declares.
-struct TiffReader {
-    const BYTE* data;
-    size_t size;
-    bool bigEndian;
-
-    unsigned U16(size_t at) const {
-        return bigEndian ? (data[at] << 8 | data[at + 1]) : (data[at] | data[at + 1] << 8);
-    }
-    unsigned long U32(size_t at) const {
-        const unsigned long high = U16(bigEndian ? at : at + 2);
-        const unsigned long low = U16(bigEndian ? at + 2 : at);
-        return high << 16 | low;
-    }
-};
 }
 
 bool IsExifSegment(const BYTE* data, size_t size) {
