@@ -126,6 +126,30 @@ std::string ExifPayload(int orientation, bool bigEndian, int thumbnailOrientatio
     return std::string("Exif\0\0", 6) + tiff.bytes;
 }
 
+std::string DatedExifPayload(const std::string& taken, bool bigEndian) {
+    TiffWriter tiff{std::string(), bigEndian};
+    tiff.bytes += bigEndian ? "MM" : "II";
+    tiff.U16(42);
+    tiff.U32(8);
+    // IFD0 at 8: the Exif directory's offset (26), no next directory.
+    tiff.U16(1);
+    tiff.U16(0x8769);
+    tiff.U16(4);
+    tiff.U32(1);
+    tiff.U32(26);
+    tiff.U32(0);
+    // The Exif directory at 26: DateTimeOriginal, its 20 characters at 44.
+    tiff.U16(1);
+    tiff.U16(0x9003);
+    tiff.U16(2);
+    tiff.U32(static_cast<unsigned long>(taken.size() + 1));
+    tiff.U32(44);
+    tiff.U32(0);
+    tiff.bytes += taken;
+    tiff.bytes += '\0';
+    return std::string("Exif\0\0", 6) + tiff.bytes;
+}
+
 std::vector<JpegSegment> IccSegments(const std::vector<BYTE>& profile, size_t chunkBytes) {
     std::vector<JpegSegment> segments;
     const size_t count = (profile.size() + chunkBytes - 1) / chunkBytes;

@@ -24,6 +24,9 @@ bool QuadrantsMatch(const RgbPicture& expected, const RgbPicture& actual, int to
 // An APP1 EXIF payload whose main directory (IFD0) holds `orientation`, followed by a
 // thumbnail directory (IFD1) holding `thumbnailOrientation`.
 std::string ExifPayload(int orientation, bool bigEndian, int thumbnailOrientation = 1);
+// An APP1 EXIF payload whose Exif directory holds the DateTimeOriginal `taken`
+// ("2024:06:12 15:30:00").
+std::string DatedExifPayload(const std::string& taken, bool bigEndian);
 // APP2 "ICC_PROFILE" segments carrying `profile` in chunks of at most `chunkBytes`.
 std::vector<JpegSegment> IccSegments(const std::vector<BYTE>& profile, size_t chunkBytes = 60000);
 // An Adobe RGB (1998) profile made with Little CMS.

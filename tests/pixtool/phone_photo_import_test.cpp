@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include <jpeglib.h>
 #include <webp/encode.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "tests/imagelib/fixtures.h"
 #include "tests/photos/photo_fixtures.h"
@@ -268,6 +270,55 @@ TEST_F(ImportTest, FilesNamedAsPicturesThatAreNoneFailAndOtherFilesAreCountedByE
     EXPECT_NE(run.out.find("made 1, up to date 0, failed 3 in "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\npassed over 6 files that are not pictures: 3 .MOV, 1 .AAE, 1 .txt, 1 without extension\n"),
               std::string::npos) << run.out;
+}
+
+// The user's long date format, set for one test and put back afterwards.
+class LongDateFormat {
+public:
+    explicit LongDateFormat(const char* format) {
+        ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                          &m_key, nullptr);
+        char old[128] = "";
+        DWORD size = sizeof(old);
+        m_had = ::RegQueryValueExA(m_key, "sLongDate", nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
+        m_old = old;
+        Set(format);
+    }
+    ~LongDateFormat() {
+        if (m_had) Set(m_old.c_str());
+        else ::RegDeleteValueA(m_key, "sLongDate");
+        ::RegCloseKey(m_key);
+    }
+
+private:
+    void Set(const char* format) {
+        ::RegSetValueExA(m_key, "sLongDate", 0, REG_SZ, reinterpret_cast<const BYTE*>(format), DWORD(std::strlen(format) + 1));
+    }
+    HKEY m_key = nullptr;
+    bool m_had = false;
+    std::string m_old;
+};
+
+TEST_F(ImportTest, NamesTakenSayWhenEachPhotoWasTaken) {
+    const LongDateFormat format("dddd, d MMMM yyyy");
+    const RgbPicture picture = QuadrantPicture(40, 30);
+    WritePhoto("a.jpg", JpegWithSegments(picture, {{JPEG_APP0 + 1, DatedExifPayload("2024:06:12 15:30:00", false)}}));
+    WritePhoto("b.jpg", JpegWithSegments(picture, {{JPEG_APP0 + 1, DatedExifPayload("2024:06:12 15:30:59", true)}}));
+    WritePhoto("c.heic", PhonePhoto("turned6.heic"));  // taken 2024:06:12 15:30:41
+    const std::string exif = DatedExifPayload("2024:01:02 08:05:00", false);
+    WritePhoto("d.webp", WebpFile(40, 30, false, {Lossy(picture), {"EXIF", Bytes(exif.begin() + 6, exif.end())}}));
+    WritePhoto("e.jpg", JpegWithSegments(picture, {}));
+
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list --names taken " + Quoted(photos));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(FileNamesIn(out), (std::vector<std::string>{"Tuesday, 2 January 2024 08.05.pix", "Wednesday, 12 June 2024 15.30 (2).pix",
+                                                         "Wednesday, 12 June 2024 15.30 (3).pix",
+                                                         "Wednesday, 12 June 2024 15.30.pix", "e.pix"}));
+    EXPECT_EQ(HeaderSize(out + "\\Wednesday, 12 June 2024 15.30 (3).pix").width, 64);  // the HEIC photo, third in name order
+
+    // Again: each photo finds its own picture under its date.
+    const PixtoolRun again = Import("--to " + Quoted(out) + " --no-list --names taken " + Quoted(photos));
+    EXPECT_EQ(CountOf(again.out, "(up to date)"), 5u) << again.out;
 }
 
 }  // namespace

@@ -19,15 +19,13 @@ bool ExistingRecord(const std::string& path, ImportRecord* record) {
 }
 }
 
-std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, const std::string& destination,
-                                       PictureSize box, int quality) {
+std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, const std::vector<std::string>& stems,
+                                       const std::string& destination, PictureSize box, int quality) {
     std::vector<PlannedPicture> plan(sources.size());
-    std::vector<std::string> paths;
     std::set<std::string> sourcePaths;
     for (size_t i = 0; i < sources.size(); ++i) {
         plan[i].source = sources[i];
         plan[i].record = ImportRecord{sources[i].path, sources[i].size, sources[i].modified, box, quality};
-        paths.push_back(sources[i].path);
         sourcePaths.insert(FoldCase(sources[i].path));
     }
     const auto usable = [&](const std::string& name, size_t index) {
@@ -37,7 +35,7 @@ std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, c
         ImportRecord found;
         return ExistingRecord(path, &found) && SameSourcePath(found, plan[index].record);
     };
-    const std::vector<std::string> names = AssignPictureNames(paths, usable);
+    const std::vector<std::string> names = AssignPictureNames(stems, usable);
     for (size_t i = 0; i < plan.size(); ++i) {
         plan[i].picturePath = destination + "\\" + names[i];
         ImportRecord made;

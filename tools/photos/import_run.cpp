@@ -8,6 +8,8 @@
 #include "framework/win_handles.h"
 #include "tools/photos/import_plan.h"
 #include "tools/photos/import_workers.h"
+#include "tools/photos/photo_date.h"
+#include "tools/photos/picture_names.h"
 #include "tools/photos/picture_file_io.h"
 #include "tools/photos/pictures_folder.h"
 #include "tools/photos/progress_display.h"
@@ -95,6 +97,22 @@ PictureResult MakeOne(const PlannedPicture& planned, const PictureRequest& reque
     return result;
 }
 
+// The stems the pictures are named after: the sources' own names, or when the photos were
+// taken (those that tell it), read on the workers since HEIF files are read whole for it.
+std::vector<std::string> PictureStems(const std::vector<SourceFile>& sources, bool taken, int jobs) {
+    std::vector<std::string> stems(sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) stems[i] = PictureStem(sources[i].path);
+    if (!taken) return stems;
+    RunOnWorkers(
+        sources.size(), jobs,
+        [&](size_t i, int) {
+            PhotoTime time;
+            if (ReadDateTaken(sources[i].path, &time)) stems[i] = TakenStem(time);
+        },
+        [](size_t) {}, [] { return g_stopRequested.load(); });
+    return stems;
+}
+
 std::string NameOfPath(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
 }
 
@@ -116,10 +134,11 @@ int RunImport(const ImportOptions& options) {
     for (const std::string& error : sourceErrors) progress.SourceFailed(error);
     const SaverDrawing drawing = ReadSaverDrawing();
     PictureRequest request{options.boxGiven ? options.box : drawing.box, options.quality, drawing.background, ""};
-    const std::vector<PlannedPicture> plan = PlanImport(sources, destination, request.box, request.quality);
+    const int jobs = options.jobs > 0 ? options.jobs : DefaultJobCount();
+    const std::vector<PlannedPicture> plan =
+        PlanImport(sources, PictureStems(sources, options.namesTaken, jobs), destination, request.box, request.quality);
 
     std::vector<PictureResult> results(plan.size());
-    const int jobs = options.jobs > 0 ? options.jobs : DefaultJobCount();
     std::vector<Worker> workers(static_cast<size_t>(jobs));
     const std::vector<size_t> order = MakingOrder(plan);
     ConsoleStopHandler stopHandler;

@@ -14,6 +14,7 @@ struct ImportOptions {
     int jobs = 0;                   // 0: one worker per processor
     bool recursive = false;
     bool addToList = true;
+    bool namesTaken = false;        // name pictures after when the photo was taken
 };
 
 // Makes the sources' pictures, shows progress and a summary, and lists the pictures for

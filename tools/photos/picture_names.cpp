@@ -4,23 +4,26 @@
 
 #include "tools/photos/path_case.h"
 
-std::string PictureName(const std::string& sourcePath, int claimant) {
+std::string PictureStem(const std::string& sourcePath) {
     const size_t slash = sourcePath.find_last_of("\\/:");
     std::string stem = slash == std::string::npos ? sourcePath : sourcePath.substr(slash + 1);
     const size_t dot = stem.find_last_of('.');
     // A name that is all extension (".jpg") keeps it as its stem.
     if (dot != std::string::npos && dot > 0) stem.erase(dot);
-    if (claimant > 1) stem += " (" + std::to_string(claimant) + ")";
-    return stem + ".pix";
+    return stem;
 }
 
-std::vector<std::string> AssignPictureNames(const std::vector<std::string>& sourcePaths,
+std::string PictureName(const std::string& stem, int claimant) {
+    return claimant > 1 ? stem + " (" + std::to_string(claimant) + ").pix" : stem + ".pix";
+}
+
+std::vector<std::string> AssignPictureNames(const std::vector<std::string>& stems,
                                             const std::function<bool(const std::string&, size_t)>& usable) {
     std::vector<std::string> names;
     std::set<std::string> taken;
-    for (size_t i = 0; i < sourcePaths.size(); ++i) {
+    for (size_t i = 0; i < stems.size(); ++i) {
         for (int claimant = 1;; ++claimant) {
-            const std::string name = PictureName(sourcePaths[i], claimant);
+            const std::string name = PictureName(stems[i], claimant);
             if (taken.count(FoldCase(name)) || !usable(name, i)) continue;
             taken.insert(FoldCase(name));
             names.push_back(name);

@@ -16,6 +16,12 @@ bool ParseImportArguments(const std::vector<std::string>& args, ImportOptions* o
         if (arg == "--recursive") options->recursive = true;
         else if (arg == "--no-list") options->addToList = false;
         else if (arg == "--to" && hasValue) options->destination = args[++i];
+        else if (arg == "--names" && hasValue) {
+            const std::string names = args[++i];
+            if (names != "taken" && names != "own")
+                return std::fprintf(stderr, "pixtool: --names takes \"taken\" or \"own\"\n"), false;
+            options->namesTaken = names == "taken";
+        }
         else if (arg == "--max" && hasValue) {
             options->boxGiven = ParseBox(args[++i], &options->box);
             if (!options->boxGiven) return std::fprintf(stderr, "pixtool: --max takes WIDTHxHEIGHT, as 1600x1200\n"), false;

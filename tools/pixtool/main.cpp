@@ -11,7 +11,7 @@ int PrintUsage() {
                "       pixtool convert [--quality Q] IN OUT   (BMP, GIF, JPEG, PNG or .pix in; .bmp .jpg .pix .png out)\n"
                "       pixtool info FILE...\n"
                "       pixtool import [--to FOLDER] [--max WxH] [--quality Q] [--jobs N] [--recursive] [--no-list]\n"
-               "                      SOURCE...\n"
+               "                      [--names taken] SOURCE...\n"
                "       pixtool FILE-OR-FOLDER...   (as import with the defaults: what dropping them on pixtool does)\n",
                stderr);
     return 2;
