@@ -49,6 +49,19 @@ bool Failed(heif_error result, const char* what, std::string* error) {
     return true;
 }
 
+using UniqueNclx = std::unique_ptr<heif_color_profile_nclx, decltype(HeifApi::nclxColorProfileFree)>;
+
+// A colour description from libheif, which leaves it allocated even when it reports an error
+// (codes it does not know): owned either way, kept only without an error.
+template <class Get>
+UniqueNclx OwnedNclx(const HeifApi& heif, Get get) {
+    heif_color_profile_nclx* nclx = nullptr;
+    const heif_error result = get(&nclx);
+    UniqueNclx owned(nclx, heif.nclxColorProfileFree);
+    if (result.code != heif_error_Ok) owned.reset();
+    return owned;
+}
+
 NclxColours ColoursOf(const heif_color_profile_nclx& nclx) {
     return {nclx.color_primary_red_x,   nclx.color_primary_red_y,   nclx.color_primary_green_x,
             nclx.color_primary_green_y, nclx.color_primary_blue_x,  nclx.color_primary_blue_y,
@@ -68,13 +81,11 @@ std::vector<BYTE> ColourProfile(const HeifApi& heif, const heif_image_handle* ha
         if (heif.handleGetRawColorProfile(handle, profile.data()).code != heif_error_Ok) profile.clear();
         return profile;
     }
-    heif_color_profile_nclx* nclx = nullptr;
-    if ((heif.handleGetNclxColorProfile(handle, &nclx).code != heif_error_Ok || !nclx) &&
-        (heif.imageGetNclxColorProfile(image, &nclx).code != heif_error_Ok || !nclx))
-        return profile;
-    const NclxColours colours = ColoursOf(*nclx);
-    heif.nclxColorProfileFree(nclx);
-    return NclxIccProfile(colours);
+    UniqueNclx nclx =
+        OwnedNclx(heif, [&](heif_color_profile_nclx** out) { return heif.handleGetNclxColorProfile(handle, out); });
+    if (!nclx)
+        nclx = OwnedNclx(heif, [&](heif_color_profile_nclx** out) { return heif.imageGetNclxColorProfile(image, out); });
+    return nclx ? NclxIccProfile(ColoursOf(*nclx)) : profile;
 }
 
 // The decoded picture's planes: red, green, blue or grey, each at full size (libheif

@@ -16,10 +16,11 @@ bool Is(const BYTE* p, const char* fourcc) { return std::memcmp(p, fourcc, 4) ==
 
 bool ReadWebpContainer(const BYTE* bytes, size_t size, WebpContainer* container) {
     if (size < kRiffHeaderBytes || !Is(bytes, "RIFF") || !Is(bytes + 8, "WEBP")) return false;
-    // The RIFF size counts from "WEBP" on; a file cut short holds less.
+    // The RIFF size counts from "WEBP" on (it may claim less than the header itself); a
+    // file cut short holds less.
     const size_t declaredEnd = Le32(bytes + 4) + 8;
     const size_t end = declaredEnd < size ? declaredEnd : size;
-    for (size_t at = kRiffHeaderBytes; end - at >= kChunkHeaderBytes;) {
+    for (size_t at = kRiffHeaderBytes; at <= end && end - at >= kChunkHeaderBytes;) {
         const BYTE* chunk = bytes + at;
         const size_t payload = Le32(chunk + 4);
         if (payload > end - at - kChunkHeaderBytes) break;
