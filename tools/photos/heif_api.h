@@ -16,9 +16,6 @@ struct HeifApi {
     decltype(&heif_image_handle_release) handleRelease;
     decltype(&heif_image_handle_get_width) handleGetWidth;
     decltype(&heif_image_handle_get_height) handleGetHeight;
-    decltype(&heif_image_handle_has_alpha_channel) handleHasAlphaChannel;
-    decltype(&heif_image_handle_get_luma_bits_per_pixel) handleGetLumaBitsPerPixel;
-    decltype(&heif_image_handle_get_number_of_metadata_blocks) handleGetNumberOfMetadataBlocks;
     decltype(&heif_image_handle_get_list_of_metadata_block_IDs) handleGetListOfMetadataBlockIds;
     decltype(&heif_image_handle_get_metadata_size) handleGetMetadataSize;
     decltype(&heif_image_handle_get_metadata) handleGetMetadata;

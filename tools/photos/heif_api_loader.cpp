@@ -35,9 +35,6 @@ bool FindAll(HMODULE m, HeifApi* api) {
            Find(m, "heif_image_handle_release", &api->handleRelease) &&
            Find(m, "heif_image_handle_get_width", &api->handleGetWidth) &&
            Find(m, "heif_image_handle_get_height", &api->handleGetHeight) &&
-           Find(m, "heif_image_handle_has_alpha_channel", &api->handleHasAlphaChannel) &&
-           Find(m, "heif_image_handle_get_luma_bits_per_pixel", &api->handleGetLumaBitsPerPixel) &&
-           Find(m, "heif_image_handle_get_number_of_metadata_blocks", &api->handleGetNumberOfMetadataBlocks) &&
            Find(m, "heif_image_handle_get_list_of_metadata_block_IDs", &api->handleGetListOfMetadataBlockIds) &&
            Find(m, "heif_image_handle_get_metadata_size", &api->handleGetMetadataSize) &&
            Find(m, "heif_image_handle_get_metadata", &api->handleGetMetadata) &&
