@@ -153,6 +153,20 @@ Bytes WebpFile(int width, int height, bool alpha, const std::vector<std::pair<st
     return file;
 }
 
+// The chunk of an animation frame at (x, y) showing `picture`: its place, size and
+// duration, then the picture's own chunk.
+std::pair<std::string, Bytes> Frame(int x, int y, int width, int height, const std::pair<std::string, Bytes>& picture) {
+    Bytes frame;
+    for (int value : {x / 2, y / 2, width - 1, height - 1, 100})
+        for (int shift : {0, 8, 16}) frame.push_back(BYTE(value >> shift));
+    frame.push_back(0);
+    frame.insert(frame.end(), picture.first.begin(), picture.first.end());
+    for (int i = 0; i < 4; ++i) frame.push_back(BYTE(picture.second.size() >> (8 * i)));
+    frame.insert(frame.end(), picture.second.begin(), picture.second.end());
+    if (picture.second.size() & 1) frame.push_back(0);
+    return {"ANMF", frame};
+}
+
 // The VP8 or VP8L chunk of a simple WebP file that libwebp encoded.
 std::pair<std::string, Bytes> PictureChunk(const BYTE* encoded, size_t size) {
     const std::string fourcc(reinterpret_cast<const char*>(encoded + 12), 4);
@@ -204,6 +218,26 @@ TEST_F(ImportTest, WebpPhotosComeUprightInTrueColoursOverTheBackground) {
     EXPECT_NEAR(half.Row(24)[8 * 3], 255, 8);
     EXPECT_NEAR(half.Row(24)[56 * 3], GetRValue(background), 8);
     EXPECT_NEAR(half.Row(24)[56 * 3 + 2], GetBValue(background), 8);
+}
+
+TEST_F(ImportTest, AnAnimatedWebpShowsItsFirstFrameOnItsCanvas) {
+    Bytes animation = WebpFile(64, 48, false, {{"ANIM", Bytes(6, 0)}, Frame(16, 12, 32, 24, Lossy(QuadrantPicture(32, 24))),
+                                               Frame(0, 0, 64, 48, Lossy(FlatPicture(64, 48, 0, 0, 0)))});
+    animation[20] |= 0x02;  // the VP8X flag that says animation
+    WritePhoto("moving.webp", animation);
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list " + Quoted(photos));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const RgbPicture made = Made(out + "\\moving.pix");
+    ASSERT_EQ(made.width, 64);
+    ASSERT_EQ(made.height, 48);
+    const COLORREF background = ReadSaverDrawing().background;
+    EXPECT_NEAR(made.Row(2)[2 * 3], GetRValue(background), 8);  // outside the frame
+    EXPECT_NEAR(made.Row(2)[2 * 3 + 2], GetBValue(background), 8);
+    const BYTE* red = made.Row(16) + 20 * 3;  // the frame's red quadrant
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[1], 60);
+    const BYTE* white = made.Row(32) + 44 * 3;
+    EXPECT_GT(white[2], 200);
 }
 
 TEST_F(ImportTest, LargeWebpPhotosAreDecodedNoLargerThanTheResizeNeeds) {

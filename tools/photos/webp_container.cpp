@@ -11,7 +11,12 @@ size_t Le32(const BYTE* p) {
            static_cast<size_t>(p[3]) << 24;
 }
 
+int Le24(const BYTE* p) { return p[0] | p[1] << 8 | p[2] << 16; }
+
 bool Is(const BYTE* p, const char* fourcc) { return std::memcmp(p, fourcc, 4) == 0; }
+
+constexpr size_t kCanvasBytes = 10;      // VP8X: flags, reserved, width - 1, height - 1
+constexpr size_t kFrameHeaderBytes = 16;  // ANMF: x / 2, y / 2, width - 1, height - 1, duration, flags
 }
 
 bool ReadWebpContainer(const BYTE* bytes, size_t size, WebpContainer* container) {
@@ -31,8 +36,19 @@ bool ReadWebpContainer(const BYTE* bytes, size_t size, WebpContainer* container)
         } else if (Is(chunk, "EXIF") && !container->exif) {
             container->exif = data;
             container->exifSize = payload;
-        } else if (Is(chunk, "ANIM") || Is(chunk, "ANMF")) {
+        } else if (Is(chunk, "VP8X") && payload >= kCanvasBytes) {
+            container->canvasWidth = Le24(data + 4) + 1;
+            container->canvasHeight = Le24(data + 7) + 1;
+        } else if (Is(chunk, "ANIM")) {
             container->animated = true;
+        } else if (Is(chunk, "ANMF")) {
+            container->animated = true;
+            if (!container->firstFrame && payload > kFrameHeaderBytes) {
+                container->frameX = Le24(data) * 2;
+                container->frameY = Le24(data + 3) * 2;
+                container->firstFrame = data + kFrameHeaderBytes;
+                container->firstFrameSize = payload - kFrameHeaderBytes;
+            }
         }
         // Chunks are padded to an even size.
         const size_t step = kChunkHeaderBytes + payload + (payload & 1);
