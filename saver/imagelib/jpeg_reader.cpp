@@ -1,10 +1,10 @@
 #include <cstring>
 #include <new>
 
+#include "saver/core/pix_format.h"
 #include "saver/imagelib/dib.h"
 #include "saver/imagelib/image_impl.h"
 #include "saver/imagelib/jpeg_support.h"
-#include "saver/imagelib/pix_header.h"
 
 namespace {
 constexpr int kQuantisedColors = 128;

@@ -6,7 +6,7 @@
 
 #include <jpeglib.h>
 
-#include "saver/imagelib/pix_header.h"
+#include "saver/core/pix_format.h"
 #include "tools/photos/colour_profile.h"
 #include "tools/photos/exif_orientation.h"
 #include "tools/photos/jpeg_photo_reader.h"
