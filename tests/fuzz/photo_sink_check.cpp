@@ -1,6 +1,6 @@
 #include "tests/fuzz/photo_sink_check.h"
 
-#include "saver/imagelib/dib.h"
+#include "saver/core/picture_budget.h"
 
 namespace {
 class CheckingSink : public PhotoSink {

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "saver/imagelib/dib.h"
+#include "saver/core/picture_budget.h"
 #include "tools/photos/colour_planes.h"
 #include "tools/photos/colour_profile.h"
 #include "tools/photos/heif_transforms.h"
@@ -12,11 +12,6 @@
 #include "tools/photos/nclx_profile.h"
 
 namespace {
-// As for JPEG: real photos hold far fewer than 1024 bytes of pixels per byte of data, and
-// any file may fill a screen-sized picture.
-constexpr size_t kMaxPixelBytesPerByte = 1024;
-constexpr size_t kAlwaysAllowedPixelBytes = size_t(8) << 20;
-
 // Owners of libheif's objects, each released through the loaded library.
 class HeifObjects {
 public:
@@ -175,10 +170,7 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
         Failed(heif.getPrimaryImageHandle(objects.context(), objects.handleSlot()), "no primary picture", error))
         return false;
     const int width = heif.handleGetWidth(objects.handle()), height = heif.handleGetHeight(objects.handle());
-    const unsigned long long pixelBytes = static_cast<unsigned long long>(width < 0 ? 0 : width) *
-                                          static_cast<unsigned long long>(height < 0 ? 0 : height) * 3;
-    if (width < 1 || height < 1 || pixelBytes > kMaxPictureBytes ||
-        (pixelBytes > kAlwaysAllowedPixelBytes && pixelBytes / kMaxPixelBytesPerByte > size)) {
+    if (!FitsPictureBudget(width, height, 3, size)) {
         *error = "picture too large for its data (" + std::to_string(width) + "x" + std::to_string(height) + ")";
         return false;
     }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "saver/imagelib/dib.h"
+#include "saver/core/picture_budget.h"
 #include "tools/photos/exif_block.h"
 #include "tools/photos/exif_orientation.h"
 #include "tools/photos/heif_api.h"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "saver/core/pix_format.h"
 #include "tools/photos/path_case.h"
 
 std::string PictureStem(const std::string& sourcePath) {
@@ -14,7 +15,7 @@ std::string PictureStem(const std::string& sourcePath) {
 }
 
 std::string PictureName(const std::string& stem, int claimant) {
-    return claimant > 1 ? stem + " (" + std::to_string(claimant) + ").pix" : stem + ".pix";
+    return claimant > 1 ? stem + " (" + std::to_string(claimant) + ")" + kPixExtension : stem + kPixExtension;
 }
 
 std::vector<std::string> AssignPictureNames(const std::vector<std::string>& stems,

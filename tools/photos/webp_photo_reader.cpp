@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "saver/imagelib/dib.h"
+#include "saver/core/picture_budget.h"
 #include "tools/photos/alpha_over.h"
 #include "tools/photos/exif_block.h"
 #include "tools/photos/exif_orientation.h"
@@ -13,11 +13,6 @@
 #include "tools/photos/webp_container.h"
 
 namespace {
-// Lossless WebP packs flat pictures very tightly, but no real picture holds more than 1024
-// bytes of pixels per byte of data; any file may fill a screen-sized picture.
-constexpr unsigned long long kMaxPixelBytesPerByte = 1024;
-constexpr unsigned long long kAlwaysAllowedPixelBytes = 8ULL << 20;
-
 bool Fail(std::string* error, const std::string& reason) {
     *error = "not a readable WebP picture: " + reason;
     return false;
@@ -72,10 +67,8 @@ bool DecodePixels(const BYTE* bytes, size_t size, PictureSize stored, PictureSiz
 }
 
 bool FitsBudget(int width, int height, size_t fileSize, std::string* error) {
-    const unsigned long long pixelBytes = static_cast<unsigned long long>(width) * height * 3;
-    if (width >= 1 && height >= 1 && pixelBytes <= kMaxPictureBytes &&
-        (pixelBytes <= kAlwaysAllowedPixelBytes || pixelBytes / kMaxPixelBytesPerByte <= fileSize))
-        return true;
+    // Decoded with alpha it takes four bytes a pixel.
+    if (FitsPictureBudget(width, height, 4, fileSize)) return true;
     *error = "picture too large for its data (" + std::to_string(width) + "x" + std::to_string(height) + ")";
     return false;
 }
