@@ -70,6 +70,22 @@ TEST_F(ImportTest, HeifAndAvifPhotosComeUprightOnceWhateverTheirNames) {
     }
 }
 
+TEST_F(ImportTest, AGridPhotoComesWholeCutAndTurnedAsItsBoxesSay) {
+    WritePhoto("IMG_0002.HEIC", PhonePhoto("grid-turned.heic"));
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --max 640x640 --no-list " + Quoted(photos));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const RgbPicture made = Made(out + "\\IMG_0002.pix");
+    ASSERT_EQ(made.width, 120);
+    ASSERT_EQ(made.height, 128);
+    const struct {
+        int x, y;
+        BYTE rgb[3];
+    } corners[] = {{5, 5, {255, 0, 0}}, {114, 5, {0, 255, 0}}, {5, 122, {0, 0, 255}}, {114, 122, {255, 255, 255}}};
+    for (const auto& corner : corners)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(made.Row(corner.y)[corner.x * 3 + c], corner.rgb[c], 16) << corner.x << "," << corner.y;
+}
+
 TEST_F(ImportTest, HeifAndAvifColoursComeToSrgbFromNclxOrTheirProfile) {
     const BYTE stored[3] = {180, 120, 60};
     double fromP3[3], fromAdobe[3];
