@@ -37,10 +37,15 @@ private:
     heif_image* m_image = nullptr;
 };
 
+// The reason on one line: libheif ends some of its messages with a line break.
 bool Failed(heif_error result, const char* what, std::string* error) {
     if (result.code == heif_error_Ok) return false;
+    std::string message = result.message ? result.message : "";
+    for (char& c : message)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!message.empty() && message.back() == ' ') message.pop_back();
     *error = std::string("not a readable HEIF or AVIF picture: ") + what;
-    if (result.message && *result.message) *error += std::string(" (") + result.message + ")";
+    if (!message.empty()) *error += " (" + message + ")";
     return true;
 }
 
