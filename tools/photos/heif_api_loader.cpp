@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "framework/win_handles.h"
+#include "tools/photos/hevc_decoder_plugin.h"
 
 namespace {
 constexpr const char* kDecoderDll = "libde265.dll";
@@ -78,6 +79,8 @@ void Load(LoadedHeif* loaded) {
         loaded->error = std::string(kHeifDll) + " beside pixtool.exe is not a usable version (1.15 or later is needed)";
         return;
     }
+    // Without it libheif decodes HEVC with its own decoder, only slower under Wine.
+    RegisterHevcDecoder(loaded->heif.get(), loaded->decoder.get());
     loaded->usable = true;
 }
 }

@@ -6,6 +6,6 @@ set(folder_logic alpha_over.cpp colour_planes.cpp colour_profile.cpp exif_block.
     photo_format.cpp picture_names.cpp png_photo_reader.cpp progress_text.cpp row_resizer.cpp screen_picture.cpp
     size_box.cpp webp_container.cpp webp_photo_reader.cpp)
 # Files, the Pictures folder, the saver's settings, the console, the workers, libheif's DLLs
-# and the user's date format.
-set(folder_windows heif_api_loader.cpp import_plan.cpp import_run.cpp import_workers.cpp photo_date.cpp
+# and HEVC decoder, and the user's date format.
+set(folder_windows heif_api_loader.cpp hevc_decoder_plugin.cpp import_plan.cpp import_run.cpp import_workers.cpp photo_date.cpp
     picture_file_io.cpp pictures_folder.cpp progress_display.cpp safe_output.cpp saver_profile.cpp source_files.cpp)

@@ -1,0 +1,173 @@
+#include "tools/photos/hevc_decoder_plugin.h"
+
+#include <libde265/de265.h>
+#include <libheif/heif_plugin.h>
+
+#include <cstring>
+
+namespace {
+// Above the priority of libheif's own libde265 decoder.
+constexpr int kPriority = 200;
+constexpr size_t kLengthBytes = 4;  // each NAL unit's big-endian length, as HEIF stores it
+
+struct Functions {
+    decltype(&de265_init) init;
+    decltype(&de265_new_decoder) newDecoder;
+    decltype(&de265_free_decoder) freeDecoder;
+    decltype(&de265_push_NAL) pushNal;
+    decltype(&de265_flush_data) flushData;
+    decltype(&de265_decode) decode;
+    decltype(&de265_get_next_picture) nextPicture;
+    decltype(&de265_get_image_width) width;
+    decltype(&de265_get_image_height) height;
+    decltype(&de265_get_chroma_format) chroma;
+    decltype(&de265_get_bits_per_pixel) bits;
+    decltype(&de265_get_image_plane) plane;
+    decltype(&de265_get_image_full_range_flag) fullRange;
+    decltype(&de265_get_image_colour_primaries) primaries;
+    decltype(&de265_get_image_transfer_characteristics) transfer;
+    decltype(&de265_get_image_matrix_coefficients) matrix;
+    decltype(&heif_image_create) imageCreate;
+    decltype(&heif_image_add_plane) addPlane;
+    decltype(&heif_image_get_plane) getPlane;
+    decltype(&heif_image_release) imageRelease;
+    decltype(&heif_image_set_nclx_color_profile) setNclx;
+    decltype(&heif_nclx_color_profile_alloc) nclxAlloc;
+    decltype(&heif_nclx_color_profile_free) nclxFree;
+    decltype(&heif_nclx_color_profile_set_color_primaries) nclxPrimaries;
+    decltype(&heif_nclx_color_profile_set_transfer_characteristics) nclxTransfer;
+    decltype(&heif_nclx_color_profile_set_matrix_coefficients) nclxMatrix;
+    decltype(&heif_register_decoder_plugin) registerPlugin;
+};
+// The plugin's functions take no context of their own: the DLLs' functions are found once,
+// before it is registered, and never change.
+Functions g_functions;
+
+template <class Function>
+bool Find(HMODULE module, const char* name, Function* function) {
+    *function = reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+    return *function != nullptr;
+}
+
+bool FindAll(HMODULE h, HMODULE d, Functions* f) {
+    return Find(d, "de265_init", &f->init) && Find(d, "de265_new_decoder", &f->newDecoder) &&
+           Find(d, "de265_free_decoder", &f->freeDecoder) && Find(d, "de265_push_NAL", &f->pushNal) &&
+           Find(d, "de265_flush_data", &f->flushData) && Find(d, "de265_decode", &f->decode) &&
+           Find(d, "de265_get_next_picture", &f->nextPicture) && Find(d, "de265_get_image_width", &f->width) &&
+           Find(d, "de265_get_image_height", &f->height) && Find(d, "de265_get_chroma_format", &f->chroma) &&
+           Find(d, "de265_get_bits_per_pixel", &f->bits) && Find(d, "de265_get_image_plane", &f->plane) &&
+           Find(d, "de265_get_image_full_range_flag", &f->fullRange) &&
+           Find(d, "de265_get_image_colour_primaries", &f->primaries) &&
+           Find(d, "de265_get_image_transfer_characteristics", &f->transfer) &&
+           Find(d, "de265_get_image_matrix_coefficients", &f->matrix) &&
+           Find(h, "heif_image_create", &f->imageCreate) && Find(h, "heif_image_add_plane", &f->addPlane) &&
+           Find(h, "heif_image_get_plane", &f->getPlane) && Find(h, "heif_image_release", &f->imageRelease) &&
+           Find(h, "heif_image_set_nclx_color_profile", &f->setNclx) &&
+           Find(h, "heif_nclx_color_profile_alloc", &f->nclxAlloc) &&
+           Find(h, "heif_nclx_color_profile_free", &f->nclxFree) &&
+           Find(h, "heif_nclx_color_profile_set_color_primaries", &f->nclxPrimaries) &&
+           Find(h, "heif_nclx_color_profile_set_transfer_characteristics", &f->nclxTransfer) &&
+           Find(h, "heif_nclx_color_profile_set_matrix_coefficients", &f->nclxMatrix) &&
+           Find(h, "heif_register_decoder_plugin", &f->registerPlugin);
+}
+
+heif_error Ok() { return {heif_error_Ok, heif_suberror_Unspecified, ""}; }
+heif_error Failure(heif_suberror_code code, const char* message) {
+    return {heif_error_Decoder_plugin_error, code, message};
+}
+
+const char* Name() { return "libde265 on the decoding thread"; }
+void Init() { g_functions.init(); }
+void Deinit() {}
+int Supports(heif_compression_format format) { return format == heif_compression_HEVC ? kPriority : 0; }
+
+heif_error NewDecoder(void** decoder) {
+    de265_decoder_context* context = g_functions.newDecoder();
+    if (!context) return Failure(heif_suberror_Unspecified, "out of memory");
+    *decoder = context;
+    return Ok();
+}
+
+void FreeDecoder(void* decoder) { g_functions.freeDecoder(static_cast<de265_decoder_context*>(decoder)); }
+
+heif_error PushData(void* decoder, const void* data, size_t size) {
+    const BYTE* bytes = static_cast<const BYTE*>(data);
+    for (size_t at = 0; at < size;) {
+        if (size - at < kLengthBytes) return Failure(heif_suberror_End_of_data, "NAL unit length cut short");
+        const size_t length = static_cast<size_t>(bytes[at]) << 24 | static_cast<size_t>(bytes[at + 1]) << 16 |
+                              static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+        at += kLengthBytes;
+        if (length > size - at) return Failure(heif_suberror_End_of_data, "NAL unit cut short");
+        g_functions.pushNal(static_cast<de265_decoder_context*>(decoder), bytes + at, static_cast<int>(length), 0,
+                            nullptr);
+        at += length;
+    }
+    return Ok();
+}
+
+void SetColours(const de265_image* picture, heif_image* image) {
+    heif_color_profile_nclx* nclx = g_functions.nclxAlloc();
+    if (!nclx) return;
+    // Codes libheif does not know are left at its defaults.
+    g_functions.nclxPrimaries(nclx, static_cast<uint16_t>(g_functions.primaries(picture)));
+    g_functions.nclxTransfer(nclx, static_cast<uint16_t>(g_functions.transfer(picture)));
+    g_functions.nclxMatrix(nclx, static_cast<uint16_t>(g_functions.matrix(picture)));
+    nclx->full_range_flag = static_cast<uint8_t>(g_functions.fullRange(picture) != 0);
+    g_functions.setNclx(image, nclx);
+    g_functions.nclxFree(nclx);
+}
+
+heif_error ToHeifImage(const de265_image* picture, heif_image** image) {
+    const de265_chroma chroma = g_functions.chroma(picture);
+    const bool grey = chroma == de265_chroma_mono;
+    const int bits = g_functions.bits(picture, 0);
+    heif_error result = g_functions.imageCreate(g_functions.width(picture, 0), g_functions.height(picture, 0),
+                                                grey ? heif_colorspace_monochrome : heif_colorspace_YCbCr,
+                                                static_cast<heif_chroma>(chroma), image);
+    if (result.code != heif_error_Ok) return result;
+    static const heif_channel kChannels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
+    for (int c = 0; c < (grey ? 1 : 3); ++c) {
+        const int width = g_functions.width(picture, c), height = g_functions.height(picture, c);
+        int fromStride = 0, toStride = 0;
+        const uint8_t* from = g_functions.plane(picture, c, &fromStride);
+        if (g_functions.bits(picture, c) != bits || width < 1 || height < 1 || !from)
+            result = Failure(heif_suberror_Unspecified, "unusual HEVC picture layout");
+        else
+            result = g_functions.addPlane(*image, kChannels[c], width, height, bits);
+        uint8_t* to = result.code == heif_error_Ok ? g_functions.getPlane(*image, kChannels[c], &toStride) : nullptr;
+        if (!to) {
+            g_functions.imageRelease(*image);
+            *image = nullptr;
+            return result.code != heif_error_Ok ? result : Failure(heif_suberror_Unspecified, "out of memory");
+        }
+        const size_t rowBytes = static_cast<size_t>(width) * (bits > 8 ? 2 : 1);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(to + static_cast<size_t>(y) * toStride, from + static_cast<size_t>(y) * fromStride, rowBytes);
+    }
+    SetColours(picture, *image);
+    return Ok();
+}
+
+heif_error DecodeImage(void* decoder, heif_image** image) {
+    de265_decoder_context* context = static_cast<de265_decoder_context*>(decoder);
+    *image = nullptr;
+    g_functions.flushData(context);
+    // Without worker threads each call decodes what it can; a picture comes out at the end.
+    for (int more = 1; more;) {
+        more = 0;
+        if (g_functions.decode(context, &more) != DE265_OK) break;
+        if (const de265_image* picture = g_functions.nextPicture(context)) return ToHeifImage(picture, image);
+    }
+    return Failure(heif_suberror_Unspecified, "no picture in the HEVC data");
+}
+
+const heif_decoder_plugin kPlugin = {1, Name, Init, Deinit, Supports, NewDecoder, FreeDecoder, PushData, DecodeImage,
+                                     nullptr, nullptr};
+}
+
+bool RegisterHevcDecoder(HMODULE heif, HMODULE decoder) {
+    Functions found = {};
+    if (!FindAll(heif, decoder, &found)) return false;
+    g_functions = found;
+    return g_functions.registerPlugin(&kPlugin).code == heif_error_Ok;
+}
