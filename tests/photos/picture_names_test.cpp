@@ -16,22 +16,22 @@ TEST(PictureNames, NamesAfterTheSourceWithoutItsExtension) {
 }
 
 TEST(PictureNames, CollidingSourcesGetDistinctNamesInSourceOrder) {
-    const std::vector<std::string> sources = {"a", "a", "A", "b"};
+    const std::vector<std::string> stems = {"a", "a", "A", "b"};
     const auto any = [](const std::string&, size_t) { return true; };
-    EXPECT_EQ(AssignPictureNames(sources, any),
+    EXPECT_EQ(AssignPictureNames(stems, any),
               (std::vector<std::string>{"a.pix", "a (2).pix", "A (3).pix", "b.pix"}));
 }
 
 TEST(PictureNames, NamesTakenByOtherFilesArePassedOver) {
     // In the destination, "a.pix" belongs to another source and "b.pix" to the second source.
-    const std::vector<std::string> sources = {"a", "b"};
+    const std::vector<std::string> stems = {"a", "b"};
     std::set<std::pair<std::string, size_t>> asked;
     const auto usable = [&](const std::string& name, size_t index) {
         asked.insert({name, index});
         if (name == "a.pix") return false;
         return name != "b.pix" || index == 1;
     };
-    EXPECT_EQ(AssignPictureNames(sources, usable), (std::vector<std::string>{"a (2).pix", "b.pix"}));
+    EXPECT_EQ(AssignPictureNames(stems, usable), (std::vector<std::string>{"a (2).pix", "b.pix"}));
     EXPECT_TRUE(asked.count({"a.pix", 0}));
 }
 
