@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "framework/win_handles.h"
-#include "tools/photos/hevc_decoder_plugin.h"
+#include "tools/photos/hevc_decoder.h"
 
 namespace {
 constexpr const char* kDecoderDll = "libde265.dll";
@@ -56,6 +56,28 @@ bool FindAll(HMODULE m, HeifApi* api) {
            Find(m, "heif_image_get_nclx_color_profile", &api->imageGetNclxColorProfile);
 }
 
+bool FindDecoderFunctions(HMODULE h, HMODULE d, HevcDecoderFunctions* f) {
+    return Find(d, "de265_init", &f->init) && Find(d, "de265_new_decoder", &f->newDecoder) &&
+           Find(d, "de265_free_decoder", &f->freeDecoder) && Find(d, "de265_push_NAL", &f->pushNal) &&
+           Find(d, "de265_flush_data", &f->flushData) && Find(d, "de265_decode", &f->decode) &&
+           Find(d, "de265_get_next_picture", &f->nextPicture) && Find(d, "de265_get_image_width", &f->width) &&
+           Find(d, "de265_get_image_height", &f->height) && Find(d, "de265_get_chroma_format", &f->chroma) &&
+           Find(d, "de265_get_bits_per_pixel", &f->bits) && Find(d, "de265_get_image_plane", &f->plane) &&
+           Find(d, "de265_get_image_full_range_flag", &f->fullRange) &&
+           Find(d, "de265_get_image_colour_primaries", &f->primaries) &&
+           Find(d, "de265_get_image_transfer_characteristics", &f->transfer) &&
+           Find(d, "de265_get_image_matrix_coefficients", &f->matrix) &&
+           Find(h, "heif_image_create", &f->imageCreate) && Find(h, "heif_image_add_plane", &f->addPlane) &&
+           Find(h, "heif_image_get_plane", &f->getPlane) && Find(h, "heif_image_release", &f->imageRelease) &&
+           Find(h, "heif_image_set_nclx_color_profile", &f->setNclx) &&
+           Find(h, "heif_nclx_color_profile_alloc", &f->nclxAlloc) &&
+           Find(h, "heif_nclx_color_profile_free", &f->nclxFree) &&
+           Find(h, "heif_nclx_color_profile_set_color_primaries", &f->nclxPrimaries) &&
+           Find(h, "heif_nclx_color_profile_set_transfer_characteristics", &f->nclxTransfer) &&
+           Find(h, "heif_nclx_color_profile_set_matrix_coefficients", &f->nclxMatrix) &&
+           Find(h, "heif_register_decoder_plugin", &f->registerPlugin);
+}
+
 struct LoadedHeif {
     UniqueModule decoder;
     UniqueModule heif;
@@ -80,7 +102,8 @@ void Load(LoadedHeif* loaded) {
         return;
     }
     // Without it libheif decodes HEVC with its own decoder, only slower under Wine.
-    RegisterHevcDecoder(loaded->heif.get(), loaded->decoder.get());
+    HevcDecoderFunctions decoder = {};
+    if (FindDecoderFunctions(loaded->heif.get(), loaded->decoder.get(), &decoder)) RegisterHevcDecoder(decoder);
     loaded->usable = true;
 }
 }

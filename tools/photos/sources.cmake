@@ -1,11 +1,11 @@
 # Plain logic: the decoders, the writer and the pure parts of the import, also built
 # natively under the sanitizers by tests/host.
 set(folder_logic alpha_over.cpp colour_planes.cpp colour_profile.cpp exif_block.cpp exif_date.cpp exif_orientation.cpp
-    heif_photo_reader.cpp heif_transforms.cpp icc_segments.cpp import_record.cpp jpeg_photo_reader.cpp
+    heif_photo_reader.cpp heif_transforms.cpp hevc_decoder.cpp icc_segments.cpp import_record.cpp jpeg_photo_reader.cpp
     jpeg_photo_writer.cpp library_photo_reader.cpp nclx_profile.cpp orientation_turn.cpp passed_over.cpp path_case.cpp
     photo_format.cpp picture_names.cpp png_photo_reader.cpp progress_text.cpp row_resizer.cpp screen_picture.cpp
     size_box.cpp webp_container.cpp webp_photo_reader.cpp)
 # Files, the Pictures folder, the saver's settings, the console, the workers, libheif's DLLs
-# and HEVC decoder, and the user's date format.
-set(folder_windows heif_api_loader.cpp hevc_decoder_plugin.cpp import_plan.cpp import_run.cpp import_workers.cpp photo_date.cpp
+# and the user's date format.
+set(folder_windows heif_api_loader.cpp import_plan.cpp import_run.cpp import_workers.cpp photo_date.cpp
     picture_file_io.cpp pictures_folder.cpp progress_display.cpp safe_output.cpp saver_profile.cpp source_files.cpp)

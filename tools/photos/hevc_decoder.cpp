@@ -1,6 +1,5 @@
-#include "tools/photos/hevc_decoder_plugin.h"
+#include "tools/photos/hevc_decoder.h"
 
-#include <libde265/de265.h>
 #include <libheif/heif_plugin.h>
 
 #include <cstring>
@@ -10,66 +9,10 @@ namespace {
 constexpr int kPriority = 200;
 constexpr size_t kLengthBytes = 4;  // each NAL unit's big-endian length, as HEIF stores it
 
-struct Functions {
-    decltype(&de265_init) init;
-    decltype(&de265_new_decoder) newDecoder;
-    decltype(&de265_free_decoder) freeDecoder;
-    decltype(&de265_push_NAL) pushNal;
-    decltype(&de265_flush_data) flushData;
-    decltype(&de265_decode) decode;
-    decltype(&de265_get_next_picture) nextPicture;
-    decltype(&de265_get_image_width) width;
-    decltype(&de265_get_image_height) height;
-    decltype(&de265_get_chroma_format) chroma;
-    decltype(&de265_get_bits_per_pixel) bits;
-    decltype(&de265_get_image_plane) plane;
-    decltype(&de265_get_image_full_range_flag) fullRange;
-    decltype(&de265_get_image_colour_primaries) primaries;
-    decltype(&de265_get_image_transfer_characteristics) transfer;
-    decltype(&de265_get_image_matrix_coefficients) matrix;
-    decltype(&heif_image_create) imageCreate;
-    decltype(&heif_image_add_plane) addPlane;
-    decltype(&heif_image_get_plane) getPlane;
-    decltype(&heif_image_release) imageRelease;
-    decltype(&heif_image_set_nclx_color_profile) setNclx;
-    decltype(&heif_nclx_color_profile_alloc) nclxAlloc;
-    decltype(&heif_nclx_color_profile_free) nclxFree;
-    decltype(&heif_nclx_color_profile_set_color_primaries) nclxPrimaries;
-    decltype(&heif_nclx_color_profile_set_transfer_characteristics) nclxTransfer;
-    decltype(&heif_nclx_color_profile_set_matrix_coefficients) nclxMatrix;
-    decltype(&heif_register_decoder_plugin) registerPlugin;
-};
-// The plugin's functions take no context of their own: the DLLs' functions are found once,
-// before it is registered, and never change.
-Functions g_functions;
 
-template <class Function>
-bool Find(HMODULE module, const char* name, Function* function) {
-    *function = reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
-    return *function != nullptr;
-}
-
-bool FindAll(HMODULE h, HMODULE d, Functions* f) {
-    return Find(d, "de265_init", &f->init) && Find(d, "de265_new_decoder", &f->newDecoder) &&
-           Find(d, "de265_free_decoder", &f->freeDecoder) && Find(d, "de265_push_NAL", &f->pushNal) &&
-           Find(d, "de265_flush_data", &f->flushData) && Find(d, "de265_decode", &f->decode) &&
-           Find(d, "de265_get_next_picture", &f->nextPicture) && Find(d, "de265_get_image_width", &f->width) &&
-           Find(d, "de265_get_image_height", &f->height) && Find(d, "de265_get_chroma_format", &f->chroma) &&
-           Find(d, "de265_get_bits_per_pixel", &f->bits) && Find(d, "de265_get_image_plane", &f->plane) &&
-           Find(d, "de265_get_image_full_range_flag", &f->fullRange) &&
-           Find(d, "de265_get_image_colour_primaries", &f->primaries) &&
-           Find(d, "de265_get_image_transfer_characteristics", &f->transfer) &&
-           Find(d, "de265_get_image_matrix_coefficients", &f->matrix) &&
-           Find(h, "heif_image_create", &f->imageCreate) && Find(h, "heif_image_add_plane", &f->addPlane) &&
-           Find(h, "heif_image_get_plane", &f->getPlane) && Find(h, "heif_image_release", &f->imageRelease) &&
-           Find(h, "heif_image_set_nclx_color_profile", &f->setNclx) &&
-           Find(h, "heif_nclx_color_profile_alloc", &f->nclxAlloc) &&
-           Find(h, "heif_nclx_color_profile_free", &f->nclxFree) &&
-           Find(h, "heif_nclx_color_profile_set_color_primaries", &f->nclxPrimaries) &&
-           Find(h, "heif_nclx_color_profile_set_transfer_characteristics", &f->nclxTransfer) &&
-           Find(h, "heif_nclx_color_profile_set_matrix_coefficients", &f->nclxMatrix) &&
-           Find(h, "heif_register_decoder_plugin", &f->registerPlugin);
-}
+// The plugin's functions take no context of their own: the libraries' functions are given
+// once, before it is registered, and never change.
+HevcDecoderFunctions g_functions;
 
 heif_error Ok() { return {heif_error_Ok, heif_suberror_Unspecified, ""}; }
 heif_error Failure(heif_suberror_code code, const char* message) {
@@ -165,9 +108,7 @@ const heif_decoder_plugin kPlugin = {1, Name, Init, Deinit, Supports, NewDecoder
                                      nullptr, nullptr};
 }
 
-bool RegisterHevcDecoder(HMODULE heif, HMODULE decoder) {
-    Functions found = {};
-    if (!FindAll(heif, decoder, &found)) return false;
-    g_functions = found;
+bool RegisterHevcDecoder(const HevcDecoderFunctions& functions) {
+    g_functions = functions;
     return g_functions.registerPlugin(&kPlugin).code == heif_error_Ok;
 }
