@@ -37,6 +37,11 @@ private:
     heif_image* m_image = nullptr;
 };
 
+bool TooLarge(int width, int height, std::string* error) {
+    *error = "picture too large for its data (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+    return false;
+}
+
 // The reason on one line: libheif ends some of its messages with a line break.
 bool Failed(heif_error result, const char* what, std::string* error) {
     if (result.code == heif_error_Ok) return false;
@@ -175,10 +180,7 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
         Failed(heif.getPrimaryImageHandle(objects.context(), objects.handleSlot()), "no primary picture", error))
         return false;
     const int width = heif.handleGetWidth(objects.handle()), height = heif.handleGetHeight(objects.handle());
-    if (!FitsPictureBudget(width, height, 3, size)) {
-        *error = "picture too large for its data (" + std::to_string(width) + "x" + std::to_string(height) + ")";
-        return false;
-    }
+    if (!FitsPictureBudget(width, height, 3, size)) return TooLarge(width, height, error);
     HeifTransforms transforms;
     if (!ReadHeifTransforms(bytes, size, &transforms)) {
         *error = "not a readable HEIF or AVIF picture: damaged boxes";
@@ -204,6 +206,8 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
         *error = "not a readable HEIF or AVIF picture: unusual pixel layout";
         return false;
     }
+    // The HEVC or AV1 stream states its own size, which need not be the one the boxes declare.
+    if (!FitsPictureBudget(planes.width, planes.height, 3, size)) return TooLarge(planes.width, planes.height, error);
     CropPlanes(HeifCrop(transforms, planes.width, planes.height), &planes);
     const std::vector<BYTE> profile = ColourProfile(heif, objects.handle(), objects.image(), photo);
     // The boxes set it upright: the EXIF orientation phones store too is the same turn, and
