@@ -181,6 +181,10 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
         return false;
     const int width = heif.handleGetWidth(objects.handle()), height = heif.handleGetHeight(objects.handle());
     if (!FitsPictureBudget(width, height, 3, size)) return TooLarge(width, height, error);
+    // A grid or overlay picture is laid out on a canvas of the size its own description
+    // gives, which libheif weighs against the limit when it decodes: no side may exceed the
+    // declared ones.
+    heif.setMaximumImageSizeLimit(objects.context(), (width > height ? width : height) + 1);
     HeifTransforms transforms;
     if (!ReadHeifTransforms(bytes, size, &transforms)) {
         *error = "not a readable HEIF or AVIF picture: damaged boxes";

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "saver/core/picture_budget.h"
+#include "tools/photos/hevc_sps.h"
+
 namespace {
 // Above the priority of libheif's own libde265 decoder.
 constexpr int kPriority = 200;
@@ -41,6 +44,10 @@ heif_error PushData(void* decoder, const void* data, size_t size) {
                               static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
         at += kLengthBytes;
         if (length > size - at) return Failure(heif_suberror_End_of_data, "NAL unit cut short");
+        // libde265 takes memory for the size the stream states as soon as it meets it.
+        unsigned width = 0, height = 0;
+        if (HevcSpsPictureSize(bytes + at, length, &width, &height) && !FitsPictureBudget(width, height, 3, size))
+            return Failure(heif_suberror_Security_limit_exceeded, "HEVC picture larger than its data can hold");
         g_functions.pushNal(static_cast<de265_decoder_context*>(decoder), bytes + at, static_cast<int>(length), 0,
                             nullptr);
         at += length;
