@@ -8,6 +8,7 @@
 #include "saver/imagelib/dib.h"
 #include "saver/imagelib/image_file.h"
 #include "saver/imagelib/image_impl.h"
+#include "saver/imagelib/palette_utils.h"
 
 namespace {
 // One colour channel of a bit-field pixel, scaled to 0..255.
@@ -154,18 +155,10 @@ BITMAPINFOHEADER* ReadDibFile(const char* path) {
 
 HPALETTE CreateDibPalette(const BITMAPINFOHEADER* dib, BYTE flags) {
     const int count = static_cast<int>(dib->biClrUsed & 0xFFFF);
-    if (count == 0) return nullptr;
-    HLOCAL block = ::LocalAlloc(LMEM_FIXED, sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
-    if (!block) return nullptr;
-    LOGPALETTE* logPalette = static_cast<LOGPALETTE*>(block);
-    logPalette->palVersion = 0x300;
-    logPalette->palNumEntries = static_cast<WORD>(count);
     const RGBQUAD* table = reinterpret_cast<const RGBQUAD*>(dib + 1);
-    for (int i = 0; i < count; ++i)
-        logPalette->palPalEntry[i] = PALETTEENTRY{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, flags};
-    HPALETTE palette = ::CreatePalette(logPalette);
-    ::LocalFree(block);
-    return palette;
+    return CreatePaletteOf(count, [&](int i) {
+        return PALETTEENTRY{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, flags};
+    });
 }
 }
 
