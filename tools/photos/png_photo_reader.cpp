@@ -27,6 +27,7 @@ struct PngDecodeJob {
     png_infop info;
     BYTE* row;
     char message[128];
+    bool decoded;
 };
 
 void ReadFromMemory(png_structp png, png_bytep target, size_t count) {
@@ -56,15 +57,7 @@ void CompositeRow(const BYTE* rgba, int width, COLORREF background, BYTE* rgb) {
     }
 }
 
-bool Decode(PngDecodeJob* job) {
-    job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, KeepMessage, IgnoreWarning);
-    if (!job->png) return false;
-    job->info = png_create_info_struct(job->png);
-    if (!job->info || setjmp(png_jmpbuf(job->png))) {
-        std::free(job->row);
-        png_destroy_read_struct(&job->png, &job->info, nullptr);
-        return false;
-    }
+bool DecodeRows(PngDecodeJob* job) {
     png_structp png = job->png;
     png_infop info = job->info;
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
@@ -118,11 +111,26 @@ bool Decode(PngDecodeJob* job) {
             deliver(job->row);
         }
     }
+    png_read_end(png, nullptr);
+    return true;
+}
+
+// libpng's error handler jumps back here with its message; whichever way the decode ends,
+// the rows and the library's structures are released once, below.
+bool Decode(PngDecodeJob* job) {
+    job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, KeepMessage, IgnoreWarning);
+    if (!job->png) return false;
+    job->info = png_create_info_struct(job->png);
+    if (!job->info)
+        job->decoded = false;
+    else if (setjmp(png_jmpbuf(job->png)))
+        job->decoded = false;
+    else
+        job->decoded = DecodeRows(job);
     std::free(job->row);
     job->row = nullptr;
-    png_read_end(png, nullptr);
     png_destroy_read_struct(&job->png, &job->info, nullptr);
-    return true;
+    return job->decoded;
 }
 }
 
