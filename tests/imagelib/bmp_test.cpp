@@ -58,7 +58,7 @@ TEST_F(BmpReaderTest, EightBitsWithFileHeaderAndFullTable) {
     ASSERT_NE(image.GetPalette(), nullptr);
     EXPECT_EQ(image.GetPalette()->GetEntryCount(), 256);
     EXPECT_EQ(image.GetImpl()->dibHeader->biClrUsed, 256u);
-    const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader + 1);
+    const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader.get() + 1);
     for (int i = 0; i < 256; ++i) ASSERT_EQ(indices[i], i);
     EXPECT_EQ(image.GetPixelIndex(0, 0), 1);
     EXPECT_EQ(image.GetPixelIndex(2, 1), 6);
@@ -88,7 +88,7 @@ TEST_F(BmpReaderTest, CoreHeaderWithThreeByteColours) {
     bmp.u8(0xF0).u8(0x00).u8(0).u8(0);        // top row: 15, 0, 0
     CImage image(Save(bmp.get()).c_str(), FORMAT_BMP);
     ASSERT_TRUE(image.IsValid());
-    const BITMAPINFOHEADER* dib = image.GetImpl()->dibHeader;
+    const BITMAPINFOHEADER* dib = image.GetImpl()->dibHeader.get();
     EXPECT_EQ(dib->biSize, 40u);
     EXPECT_EQ(dib->biWidth, 3);
     EXPECT_EQ(dib->biHeight, 2);
@@ -275,7 +275,7 @@ TEST_F(BmpReaderTest, HostileHeadersFail) {
         bmp.fill(c.headerSize > 40 ? c.headerSize - 40 : 0, 0).fill(1024 + 64, 0x11);
         CBmpImageImpl reader(Save(bmp.get()).c_str());
         EXPECT_FALSE(reader.Read(""));
-        EXPECT_EQ(reader.dibHeader, nullptr);
+        EXPECT_EQ(reader.dibHeader.get(), nullptr);
     }
 }
 
@@ -359,7 +359,7 @@ TEST_F(BmpReaderTest, PalettePictureRoundTrip) {
     ASSERT_TRUE(image.IsValid());
     const std::string out = dir + "\\out.bmp";
     ASSERT_TRUE(image.GetImpl()->Write(out.c_str()));
-    const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader + 1);
+    const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader.get() + 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(indices[i], i);  // still in index form in memory
 
     const Bytes written = ReadFileBytes(out);

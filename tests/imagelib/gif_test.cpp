@@ -238,7 +238,7 @@ TEST_F(GifReaderTest, BadGraphicControlSizeEndsReadingBeforeTheImage) {
     gif.bytes(EncodeGifImageData(Bytes{1, 1, 1, 1}, 2)).u8(0x3B);
     CGifImageImpl reader(Save(gif.get()).c_str());
     EXPECT_TRUE(reader.Read(""));
-    EXPECT_EQ(reader.dibHeader, nullptr);
+    EXPECT_EQ(reader.dibHeader.get(), nullptr);
 }
 
 TEST_F(GifReaderTest, OtherExtensionsAreSkipped) {
@@ -277,7 +277,7 @@ TEST_F(GifReaderTest, HostileDescriptorSizes) {
         gif.bytes(EncodeGifImageData(Bytes(40, 3), 2)).u8(0x3B);
         CGifImageImpl reader(Save(gif.get()).c_str());
         EXPECT_TRUE(reader.Read(""));
-        EXPECT_EQ(reader.dibHeader != nullptr, c.picture);
+        EXPECT_EQ(reader.dibHeader.get() != nullptr, c.picture);
     }
 }
 
@@ -295,7 +295,7 @@ TEST_F(GifReaderTest, TruncatedAtEveryOffset) {
         CGifImageImpl reader(path.c_str());
         const BOOL read = reader.Read("");
         ASSERT_EQ(read != FALSE, length >= 4) << length;
-        if (reader.dibHeader) {
+        if (reader.dibHeader.get()) {
             ASSERT_EQ(reader.imageWidth, 6);
             ASSERT_EQ(reader.imageHeight, 5);
         }

@@ -215,7 +215,7 @@ TEST_F(JpegReaderTest, FourComponentFileIsRefused) {
     WriteTestJpeg(path, 8, 8, 4, Bytes(8 * 8 * 4, 100));
     CJpegImageImpl reader(path.c_str());
     EXPECT_FALSE(reader.Read(""));
-    EXPECT_EQ(reader.dibHeader, nullptr);
+    EXPECT_EQ(reader.dibHeader.get(), nullptr);
 }
 
 TEST_F(JpegReaderTest, NotAJpegFails) {

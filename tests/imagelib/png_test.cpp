@@ -112,7 +112,7 @@ TEST(PngSuite, ColourTypesAndDepths) {
         EXPECT_EQ(image.GetColorType(), c.colorType);
         EXPECT_EQ(image.GetPalette() ? image.GetPalette()->GetEntryCount() : 0, c.paletteEntries);
         if (c.paletteEntries > 0) {
-            const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader + 1);
+            const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader.get() + 1);
             for (int i = 0; i < c.paletteEntries; ++i) ASSERT_EQ(indices[i], i);
         }
     }
@@ -315,7 +315,7 @@ TEST_F(PngFileTest, HostileHeadersFail) {
         WriteFileBytes(path, patched);
         CPngImageImpl reader(path.c_str());
         EXPECT_FALSE(reader.Read(""));
-        EXPECT_EQ(reader.dibHeader, nullptr);
+        EXPECT_EQ(reader.dibHeader.get(), nullptr);
     }
 }
 
