@@ -9,6 +9,7 @@
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
 #include "tests/imagelib/fixtures.h"
+#include "tests/support/folder_listing.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
@@ -57,12 +58,7 @@ std::string SuitePath(const std::string& name) { return WinePath(std::string(PIX
 
 std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE find = ::FindFirstFileA((folder + "\\*.png").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do names.push_back(found.cFileName);
-    while (::FindNextFileA(find, &found));
-    ::FindClose(find);
+    for (const FolderEntry& entry : ListFolder(folder + "\\*.png")) names.push_back(entry.name);
     return names;
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "framework/file_checks.h"
 #include "tools/photos/picture_file_io.h"
 
 namespace {
