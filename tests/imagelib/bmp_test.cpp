@@ -5,8 +5,8 @@
 #include "saver/imagelib/chunked_write.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
-#include "tests/imagelib/fixtures.h"
 #include "tests/imagelib/memory_peak.h"
+#include "tests/support/picture_fixtures.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/lzw_decoder.h"
 #include "saver/imagelib/palette_utils.h"
-#include "tests/imagelib/fixtures.h"
+#include "tests/support/picture_fixtures.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "saver/core/pix_format.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
-#include "tests/imagelib/fixtures.h"
 #include "tests/imagelib/reference_decoders.h"
-#include "tests/imagelib/run_program.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/run_program.h"
 #include "tests/support/wine_paths.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <jpeglib.h>
 
 #include "saver/imagelib/image.h"
-#include "tests/imagelib/fixtures.h"
 #include "tests/imagelib/reference_decoders.h"
+#include "tests/support/picture_fixtures.h"
 
 namespace {
 

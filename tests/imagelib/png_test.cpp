@@ -8,8 +8,8 @@
 
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
-#include "tests/imagelib/fixtures.h"
 #include "tests/support/folder_listing.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/wine_paths.h"
 
 namespace {

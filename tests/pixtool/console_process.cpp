@@ -1,6 +1,6 @@
 #include "tests/pixtool/console_process.h"
 
-#include "tests/imagelib/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace {
 UniqueFile OpenConsoleBuffer(const char* name) {

@@ -5,10 +5,10 @@
 #include <jpeglib.h>
 
 #include "saver/imagelib/image.h"
-#include "tests/imagelib/fixtures.h"
-#include "tests/photos/photo_fixtures.h"
 #include "tests/pixtool/import_fixture.h"
 #include "tests/support/folder_listing.h"
+#include "tests/support/photo_fixtures.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/registry_fixture.h"
 
 namespace {

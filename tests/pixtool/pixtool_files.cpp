@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "tests/imagelib/fixtures.h"
 #include "tests/support/folder_listing.h"
+#include "tests/support/picture_fixtures.h"
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "saver/slideshow/folder_scan.h"
-#include "tests/slideshow/saver_app_fixture.h"
+#include "tests/support/saver_app_fixture.h"
 #include "tests/support/wine_paths.h"
 
 namespace {

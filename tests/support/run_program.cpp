@@ -1,4 +1,4 @@
-#include "tests/imagelib/run_program.h"
+#include "tests/support/run_program.h"
 
 #include <windows.h>
 
