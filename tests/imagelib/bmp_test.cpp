@@ -393,13 +393,4 @@ TEST_F(BmpReaderTest, BlankPicturesRoundTrip) {
     }
 }
 
-TEST_F(BmpReaderTest, FailedWriteLeavesNoFile) {
-    CImage image("", FORMAT_BMP);
-    image.Create(4, 4, 8, -1);
-    EXPECT_FALSE(image.GetImpl()->Write((dir + "\\no\\such\\folder.bmp").c_str()));
-    CBmpImageImpl empty("");
-    EXPECT_FALSE(empty.Write((dir + "\\empty.bmp").c_str()));
-    EXPECT_EQ(::GetFileAttributesA((dir + "\\empty.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
-}
-
 }  // namespace

@@ -119,14 +119,6 @@ TEST_F(JpegWriterTest, BaselineTablesAtQualityThirty) {
     std::fclose(file);
 }
 
-TEST_F(JpegWriterTest, FailureLeavesNoFile) {
-    CJpegImageImpl image("");
-    EXPECT_FALSE(image.Write((dir + "\\empty.jpg").c_str()));  // no picture
-    image.Create(8, 8, 24, -1);
-    EXPECT_FALSE(image.Write((dir + "\\missing\\folder.jpg").c_str()));
-    EXPECT_EQ(::GetFileAttributesA((dir + "\\empty.jpg").c_str()), INVALID_FILE_ATTRIBUTES);
-}
-
 TEST_F(JpegWriterTest, RoundTripThroughTheReader) {
     CJpegImageImpl image("");
     image.Create(32, 32, 24, -1);

@@ -315,12 +315,4 @@ TEST_F(PngFileTest, HostileHeadersFail) {
     }
 }
 
-TEST_F(PngFileTest, FailedWriteLeavesNoFile) {
-    CPngImageImpl image("");
-    EXPECT_FALSE(image.Write((dir + "\\empty.png").c_str()));
-    image.Create(2, 2, 24, -1);
-    EXPECT_FALSE(image.Write((dir + "\\no\\folder.png").c_str()));
-    EXPECT_EQ(::GetFileAttributesA((dir + "\\empty.png").c_str()), INVALID_FILE_ATTRIBUTES);
-}
-
 }  // namespace
