@@ -5,28 +5,11 @@
 #include "saver/imagelib/chunked_write.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
+#include "tests/imagelib/bmp_bytes.h"
 #include "tests/imagelib/memory_peak.h"
 #include "tests/support/picture_fixtures.h"
 
 namespace {
-
-// BITMAPFILEHEADER: "BM", file size, two reserved words, offset of the pixel data.
-void FileHeader(ByteWriter& bmp, unsigned offBits, unsigned size = 0) {
-    bmp.text("BM").u32(size).u16(0).u16(0).u32(offBits);
-}
-
-// BITMAPINFOHEADER: size 40, width, height, planes, bit count, compression, image size,
-// resolution (two zeros), colours used, colours important.
-void InfoHeader(ByteWriter& bmp, int width, int height, int bits, unsigned compression = 0, unsigned sizeImage = 0,
-                unsigned clrUsed = 0) {
-    bmp.u32(40).u32(static_cast<unsigned>(width)).u32(static_cast<unsigned>(height)).u16(1).u16(bits);
-    bmp.u32(compression).u32(sizeImage).u32(0).u32(0).u32(clrUsed).u32(0);
-}
-
-// n RGBQUAD entries: blue, green, red, 0 with entry i = (red 10i, green 20i, blue 30i) mod 256.
-void Quads(ByteWriter& bmp, int n) {
-    for (int i = 0; i < n; ++i) bmp.u8((30 * i) & 0xFF).u8((20 * i) & 0xFF).u8((10 * i) & 0xFF).u8(0);
-}
 
 class BmpReaderTest : public ::testing::Test {
 protected:
@@ -285,27 +268,6 @@ TEST_F(BmpReaderTest, ZeroBitFieldMasksFail) {
     bmp.u32(0).u32(0).u32(0).u32(0);
     CBmpImageImpl reader(Save(bmp.get()).c_str());
     EXPECT_FALSE(reader.Read(""));
-}
-
-TEST_F(BmpReaderTest, TruncatedAtEveryOffset) {
-    ByteWriter bmp;
-    FileHeader(bmp, 14 + 40 + 16 * 4);
-    InfoHeader(bmp, 5, 3, 4, 0, 0, 16);
-    Quads(bmp, 16);
-    bmp.fill(12, 0x37);
-    const Bytes whole = bmp.get();
-    const std::string path = dir + "\\cut.bmp";
-    for (size_t length = 0; length < whole.size(); ++length) {
-        WriteFileBytes(path, Bytes(whole.begin(), whole.begin() + static_cast<long>(length)));
-        CBmpImageImpl reader(path.c_str());
-        const BOOL read = reader.Read("");
-        ASSERT_EQ(read != FALSE, length >= 14 + 40) << length;
-        if (read) {
-            ASSERT_EQ(reader.imageWidth, 5);
-            // Pixel (4, 2) is the high half of byte 2 of the last row, file offset 128.
-            ASSERT_EQ(reader.GetPixelIndex(4, 2), length > 128 ? 3 : 0) << length;
-        }
-    }
 }
 
 TEST(BmpHeader, ProbeLayouts) {

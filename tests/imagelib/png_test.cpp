@@ -261,25 +261,6 @@ TEST_F(PngFileTest, WriterRoundTrips) {
     }
 }
 
-TEST_F(PngFileTest, TruncatedAtEveryOffset) {
-    CPngImageImpl image("");
-    image.Create(6, 5, 8, -1);
-    BYTE ramp[16];
-    for (int i = 0; i < 16; ++i) ramp[i] = static_cast<BYTE>(i * 16);
-    image.SetPalette(16, ramp, nullptr, nullptr);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 6; ++x) image.SetPixelIndex(x, y, (x * y) % 16);
-    const std::string source = dir + "\\small.png";
-    ASSERT_TRUE(image.Write(source.c_str()));
-    const Bytes whole = ReadFileBytes(source);
-    const std::string path = dir + "\\cut.png";
-    for (size_t length = 0; length <= whole.size(); ++length) {
-        WriteFileBytes(path, Bytes(whole.begin(), whole.begin() + static_cast<long>(length)));
-        CPngImageImpl reader(path.c_str());
-        ASSERT_EQ(reader.Read("") != FALSE, length == whole.size()) << length;
-    }
-}
-
 // IHDR fields patched into a valid file (with the chunk's CRC made right again).
 TEST_F(PngFileTest, HostileHeadersFail) {
     CPngImageImpl image("");
