@@ -21,7 +21,7 @@ struct JpegReadJob {
     FILE* file;
     unsigned long long fileBytes;
     CImageImpl* image;
-    BOOL decoded;
+    bool decoded;
 };
 
 void AttachGreyRamp(CImageImpl* image, int levels) {
@@ -71,20 +71,6 @@ BOOL DecodeJpeg(JpegReadJob* job) {
     return TRUE;
 }
 
-// The library's error exit jumps back here; whichever way the decode ends, the library's
-// memory is released once, below.
-BOOL RunJpegRead(JpegReadJob* job) {
-    j_decompress_ptr cinfo = &job->cinfo;
-    cinfo->err = InstallJpegErrorManager(&job->error);
-    if (setjmp(job->error.recovery)) {
-        job->decoded = FALSE;
-    } else {
-        jpeg_create_decompress(cinfo);
-        job->decoded = DecodeJpeg(job);
-    }
-    jpeg_destroy_decompress(cinfo);
-    return job->decoded;
-}
 }
 
 BOOL CJpegImageImpl::Read(const char* path) {
@@ -100,5 +86,6 @@ BOOL CJpegImageImpl::Read(const char* path) {
     job->file = file.get();
     job->fileBytes = FileSizeAt(fileName);
     job->image = this;
-    return RunJpegRead(job.get());
+    job->cinfo.err = InstallJpegErrorManager(&job->error);
+    return RunJpegDecode(job.get(), DecodeJpeg) ? TRUE : FALSE;
 }

@@ -10,6 +10,7 @@
 #include "saver/imagelib/image_file.h"
 #include "saver/imagelib/image_impl.h"
 #include "saver/imagelib/png_chunk_filter.h"
+#include "saver/imagelib/png_support.h"
 
 namespace {
 // Transparent areas are composited over this colour.
@@ -28,7 +29,7 @@ struct PngReadJob {
     png_structp png;
     png_infop info;
     BYTE* row;
-    BOOL decoded;
+    bool decoded;
 };
 
 void AttachGreyRamp(CImageImpl* image, int fileDepth) {
@@ -101,29 +102,13 @@ BOOL DecodePng(PngReadJob* job) {
     return TRUE;
 }
 
-// libpng's error handler jumps back here; whichever way the decode ends, the row and the
-// library's structures are released once, below.
-BOOL RunPngRead(PngReadJob* job) {
-    job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!job->png) return FALSE;
-    job->info = png_create_info_struct(job->png);
-    if (!job->info)
-        job->decoded = FALSE;
-    else if (setjmp(png_jmpbuf(job->png)))
-        job->decoded = FALSE;
-    else
-        job->decoded = DecodePng(job);
-    std::free(job->row);
-    job->row = nullptr;
-    png_destroy_read_struct(&job->png, &job->info, nullptr);
-    return job->decoded;
-}
 }
 
 BOOL CPngImageImpl::Read(const char* path) {
     TakePath(path);
     UniqueStdioFile file(std::fopen(fileName, "rb"));
     if (!file) return FALSE;
-    PngReadJob job = {file.get(), FileSizeAt(fileName), this, nullptr, nullptr, nullptr, FALSE};
-    return RunPngRead(&job);
+    PngReadJob job = {file.get(), FileSizeAt(fileName), this, nullptr, nullptr, nullptr, false};
+    job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    return RunPngDecode(&job, DecodePng) ? TRUE : FALSE;
 }

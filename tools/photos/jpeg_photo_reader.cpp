@@ -100,21 +100,14 @@ bool DecodeRows(JpegDecodeJob* job) {
     return true;
 }
 
-// The library's error exit jumps back here with its message; whichever way the decode
-// ends, the library's memory is released once, below.
+void KeepMessage(JpegDecodeJob* job) {
+    (*job->cinfo.err->format_message)(reinterpret_cast<j_common_ptr>(&job->cinfo), job->message);
+}
+
 bool Decode(JpegDecodeJob* job) {
-    j_decompress_ptr cinfo = &job->cinfo;
-    cinfo->err = InstallJpegErrorManager(&job->error);
-    cinfo->err->emit_message = FailOnCutStream;
-    if (setjmp(job->error.recovery)) {
-        (*cinfo->err->format_message)(reinterpret_cast<j_common_ptr>(cinfo), job->message);
-        job->decoded = false;
-    } else {
-        jpeg_create_decompress(cinfo);
-        job->decoded = DecodeRows(job);
-    }
-    jpeg_destroy_decompress(cinfo);
-    return job->decoded;
+    job->cinfo.err = InstallJpegErrorManager(&job->error);
+    job->cinfo.err->emit_message = FailOnCutStream;
+    return RunJpegDecode(job, DecodeRows, KeepMessage);
 }
 }
 

@@ -6,6 +6,7 @@
 
 #include "saver/core/picture_budget.h"
 #include "saver/imagelib/png_chunk_filter.h"
+#include "saver/imagelib/png_support.h"
 #include "tools/photos/decode_job.h"
 #include "tools/photos/icc_segments.h"
 
@@ -115,22 +116,10 @@ bool DecodeRows(PngDecodeJob* job) {
     return true;
 }
 
-// libpng's error handler jumps back here with its message; whichever way the decode ends,
-// the rows and the library's structures are released once, below.
+// libpng's error handler keeps its message in the job before it jumps back.
 bool Decode(PngDecodeJob* job) {
     job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, KeepMessage, IgnoreWarning);
-    if (!job->png) return false;
-    job->info = png_create_info_struct(job->png);
-    if (!job->info)
-        job->decoded = false;
-    else if (setjmp(png_jmpbuf(job->png)))
-        job->decoded = false;
-    else
-        job->decoded = DecodeRows(job);
-    std::free(job->row);
-    job->row = nullptr;
-    png_destroy_read_struct(&job->png, &job->info, nullptr);
-    return job->decoded;
+    return RunPngDecode(job, DecodeRows);
 }
 }
 
