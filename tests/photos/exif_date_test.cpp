@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/photos/photo_fixtures.h"
+#include "tests/support/photo_fixtures.h"
 #include "tools/photos/exif_date.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "tests/imagelib/fixtures.h"
-#include "tests/photos/photo_fixtures.h"
 #include "tests/pixtool/import_fixture.h"
+#include "tests/support/photo_fixtures.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/wine_paths.h"
 #include "tools/photos/saver_profile.h"
 
