@@ -28,12 +28,17 @@ END_MESSAGE_MAP()
 
 CShowWnd::CShowWnd() = default;
 
-CShowWnd::~CShowWnd() { ReleaseDrawingResources(); }
+CShowWnd::~CShowWnd() { Teardown(); }
 
-void CShowWnd::ReleaseDrawingResources() {
-    m_ticker.m_tickerFont.DeleteObject();
-    if (m_hOldPalette) ::SelectPalette(m_backBuffer.Dc(), m_hOldPalette, FALSE);
-    m_hOldPalette = nullptr;
+void CShowWnd::Teardown() {
+    if (m_hWnd) {
+        if (m_moveTimer) KillTimer(TIMER_MOVE);
+        if (m_tickerTimer) KillTimer(TIMER_TICKER);
+        if (m_changeTimer) KillTimer(TIMER_CHANGE);
+    }
+    m_moveTimer = m_tickerTimer = m_changeTimer = 0;
+    m_pImage.reset();
+    m_ticker.ReleaseFont();
     m_backBuffer.Release();
     m_backBrush.DeleteObject();
 }
@@ -57,7 +62,7 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     m_bShowTicker = s.ShowTicker;
     m_ticker.m_crFont = s.FontColor;
     m_ticker.m_bTickerStill = s.UseMovement;
-    m_ticker.m_tickerFont.CreateFontIndirect(&s.TickerFont);
+    m_ticker.SetFont(s.TickerFont);
 
     SeedRandomFromClock();
     if (!s.EnableTransitionEffect) m_effect = 0;
@@ -92,11 +97,11 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
 
     m_bPictureShown = FALSE;
     if (LoadPicture(s.CurrentFile)) {
-        m_loadState = 0;
+        m_loadState = LOAD_OK;
         m_bPictureShown = TRUE;
     } else {
         ShowMessageText(MESSAGE_LOAD_FAILED, s.CurrentFile);
-        m_loadState = MESSAGE_LOAD_FAILED;
+        m_loadState = LOAD_FAILED;
     }
     m_startTime = CTime::GetCurrentTime();
     return 0;
@@ -130,7 +135,7 @@ BOOL CShowWnd::OnEraseBkgnd(CDC* dc) {
             ErasePicture(m_effect, Height(m_ticker.m_rcTickerBand));
             TickerStep(TRUE);
         } else {
-            ErasePicture(m_effect, 1);
+            ErasePicture(m_effect, ERASE_WHOLE_AREA);
         }
     } else {
         dc->FillRect(&m_rcClient, brush);
@@ -144,7 +149,7 @@ BOOL CShowWnd::OnEraseBkgnd(CDC* dc) {
 void CShowWnd::ShowStatusText() {
     const CString& currentFile = m_pApp->Settings().CurrentFile;
     if (currentFile.IsEmpty()) ShowMessageText(MESSAGE_NO_IMAGE);
-    else if (m_loadState == MESSAGE_LOAD_FAILED) ShowMessageText(MESSAGE_LOAD_FAILED, currentFile);
+    else if (m_loadState == LOAD_FAILED) ShowMessageText(MESSAGE_LOAD_FAILED, currentFile);
 }
 
 void CShowWnd::OnPaint() {
@@ -179,24 +184,24 @@ BOOL CShowWnd::NextPicture() {
     if (!LoadPicture(s.CurrentFile)) {
         // The old picture stays on screen under the message.
         ShowMessageText(s.CurrentFile.IsEmpty() ? MESSAGE_NO_IMAGE : MESSAGE_LOAD_FAILED, s.CurrentFile);
-        m_loadState = MESSAGE_LOAD_FAILED;
+        m_loadState = LOAD_FAILED;
         return TRUE;
     }
     // A status text reaches beyond the old picture; after one, the whole area is cleared.
-    ErasePicture(m_effect, m_loadState == MESSAGE_LOAD_FAILED ? WholeAreaEraseBand() : 0);
+    ErasePicture(m_effect, m_loadState == LOAD_FAILED ? WholeAreaEraseBand() : ERASE_OLD_PICTURE);
     CClientDC dc(m_hWnd);
     DrawPicture(&dc, TRUE);
-    m_loadState = 0;
+    m_loadState = LOAD_OK;
     m_bPictureShown = TRUE;
     return TRUE;
 }
 
 int CShowWnd::WholeAreaEraseBand() const {
     const int band = Height(m_ticker.m_rcTickerBand);
-    return m_bShowTicker && !m_bPreview && band > 1 ? band : 1;
+    return m_bShowTicker && !m_bPreview && band > ERASE_WHOLE_AREA ? band : ERASE_WHOLE_AREA;
 }
 
-BOOL CShowWnd::ShowMessageText(int kind, const CString& text) {
+BOOL CShowWnd::ShowMessageText(MessageKind kind, const CString& text) {
     CClientDC dc(m_hWnd);
     RECT window = {};
     GetWindowRect(&window);
@@ -219,19 +224,12 @@ void CShowWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 void CShowWnd::OnSize(UINT type, int cx, int cy) { CWnd::OnSize(type, cx, cy); }
 
 void CShowWnd::OnDestroy() {
-    if (m_moveTimer) KillTimer(TIMER_MOVE);
-    if (m_changeTimer) KillTimer(TIMER_CHANGE);
-    m_backBrush.DeleteObject();
+    Teardown();
     CWnd::OnDestroy();
 }
 
 BOOL CShowWnd::DestroyWindow() {
-    ReleaseDrawingResources();
-    if (m_moveTimer) KillTimer(TIMER_MOVE);
-    if (m_tickerTimer) KillTimer(TIMER_TICKER);
-    if (m_changeTimer) KillTimer(TIMER_CHANGE);
-    m_moveTimer = m_tickerTimer = m_changeTimer = 0;
-    m_pImage.reset();
+    Teardown();
     return CWnd::DestroyWindow();
 }
 
