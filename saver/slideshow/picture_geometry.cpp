@@ -19,6 +19,11 @@ PictureSize MaximumSize(int maxWidth, int maxHeight, const RECT& desktop) {
     return maximum;
 }
 
+int ShareOfPrimary(int maximum, int monitorExtent, int primaryExtent) {
+    if (maximum <= 0 || primaryExtent <= 0 || monitorExtent == primaryExtent) return maximum;
+    return static_cast<int>(static_cast<long long>(maximum) * monitorExtent / primaryExtent);
+}
+
 PictureSize DrawnSize(PictureSize image, PictureSize maximum, BOOL stretch) {
     const double w = image.width;
     const double h = image.height;

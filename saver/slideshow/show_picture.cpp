@@ -41,8 +41,11 @@ BOOL CShowWnd::LoadPicture(const CString& path) {
 
     const SaverSettings& s = m_pApp->Settings();
     m_bStretch = s.Stretch;
-    PictureSize drawn = DrawnSize({m_imageWidth, m_imageHeight}, MaximumSize(s.MaxWidth, s.MaxHeight, m_rcDesktop),
-                                  m_bStretch);
+    const RECT screen = ScreenRect();
+    const PictureSize maximum =
+        MaximumSize(ShareOfPrimary(s.MaxWidth, screen.right - screen.left, m_primarySize.cx),
+                    ShareOfPrimary(s.MaxHeight, screen.bottom - screen.top, m_primarySize.cy), m_rcDesktop);
+    PictureSize drawn = DrawnSize({m_imageWidth, m_imageHeight}, maximum, m_bStretch);
     if (m_bPreview)
         drawn = PreviewSize(drawn, m_rcClient.bottom - m_rcClient.top, m_rcDesktop.bottom - m_rcDesktop.top);
     m_drawWidth = drawn.width;

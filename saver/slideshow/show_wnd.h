@@ -42,6 +42,11 @@ public:
     // Registers the window class once per process and creates the window; FALSE when the
     // window could not be created (the object then still belongs to the caller).
     virtual BOOL CreateShowWindow(DWORD extendedStyle, DWORD style, const RECT& rect, HWND parent);
+    // Before creation, for a window of the full-screen run on a monitor beside the primary
+    // (`primary` is the primary's size): no ticker, pictures dealt after the primary's, the
+    // maximum size as the same share of this monitor, and its timed changes the
+    // `position`-th of `count` monitors' in turn.
+    void ShowBesidePrimary(SIZE primary, int position, int count);
 
     // Moves to the next picture; FALSE when the source gave the same file again.
     BOOL NextPicture();
@@ -92,6 +97,11 @@ private:
     void ShowStatusText();
     // The erase that clears the whole picture area, above the ticker band if shown.
     int WholeAreaEraseBand() const;
+    // The screen the pictures are sized for, at the origin: the primary's, or for a window
+    // beside it its own monitor.
+    RECT ScreenRect() const;
+    // Moves `Current File` on through the program's dealer and takes the picture it gives.
+    BOOL DealNextPicture();
     // The one way out: kills the timers, then lets go of the picture, the ticker font, the
     // back buffer and the brush. Safe to run again; nothing draws after it.
     void Teardown();
@@ -132,6 +142,16 @@ private:
     int m_dy = 1;
     RECT m_rcClient = {};
     RECT m_rcDesktop = {};
+
+    // The path this window shows: `Current File` itself on a single monitor; on several,
+    // `Current File` is the picture dealt last.
+    CString m_strPicture;
+    BOOL m_bBesidePrimary = FALSE;
+    SIZE m_primarySize = {};
+    int m_monitorPosition = 0;
+    int m_monitorCount = 1;
+    // The change timer runs this long until its first tick, then m_changeInterval.
+    int m_firstChangeDelay = 0;
 
     DECLARE_MESSAGE_MAP()
 };
