@@ -6,6 +6,10 @@
 
 // Private message the full-screen window sends itself to run the password dialog.
 constexpr UINT WM_CHECK_PASSWORD = WM_APP;
+// Looks for monitors added, removed or moved: Wine tells no window of a change made by the
+// display server, so the window asks every second besides following WM_DISPLAYCHANGE.
+constexpr UINT_PTR TIMER_MONITORS = 5;
+constexpr UINT MONITORS_INTERVAL_MS = 1000;
 
 // The full-screen slideshow: covers the primary monitor, stays on top, hides the pointer and
 // closes on input (after the system's password check on Windows 95), input on the other
