@@ -1,0 +1,77 @@
+#include "tests/app/two_monitors.h"
+
+#include "tests/support/process.h"
+
+namespace {
+constexpr char kXrandr[] = "Z:\\usr\\bin\\xrandr";
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!::GetMonitorInfoA(monitor, &info)) return TRUE;
+    auto& monitors = *reinterpret_cast<std::vector<RECT>*>(list);
+    if (info.dwFlags & MONITORINFOF_PRIMARY) monitors.insert(monitors.begin(), info.rcMonitor);
+    else monitors.push_back(info.rcMonitor);
+    return TRUE;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Wine starts a Unix program without giving back a process handle, so the caller waits
+// for the layout itself.
+bool StartXrandr(const std::string& arguments) {
+    ChildProcess xrandr;
+    return xrandr.Start(kXrandr, arguments);
+}
+
+struct Expected {
+    std::vector<RECT> monitors;
+};
+
+bool LayoutIs(void* context) {
+    const std::vector<RECT> now = Monitors();
+    const std::vector<RECT>& wanted = static_cast<Expected*>(context)->monitors;
+    if (now.size() != wanted.size()) return false;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (!SameRect(now[i], wanted[i])) return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::vector<RECT> Monitors() {
+    std::vector<RECT> monitors;
+    ::EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
+
+RECT SecondMonitorRect(SecondMonitor placement) {
+    return placement == SecondMonitor::LeftOf ? RECT{-800, 0, 0, 600} : RECT{1024, 0, 1824, 600};
+}
+
+bool PlaceSecondMonitor(SecondMonitor placement) {
+    // The display's start added the 800x600 mode to the second output.
+    const char* side = placement == SecondMonitor::LeftOf ? "--left-of" : "--right-of";
+    const std::string arguments = placement == SecondMonitor::Off
+                                      ? std::string("--output DUMMY1 --off")
+                                      : std::string("--output DUMMY1 --mode 800x600 ") + side + " DUMMY0";
+    if (!StartXrandr(arguments)) return false;
+    Expected expected;
+    expected.monitors.push_back(RECT{0, 0, 1024, 768});
+    if (placement != SecondMonitor::Off) expected.monitors.push_back(SecondMonitorRect(placement));
+    return WaitUntil(5000, LayoutIs, &expected);
+}
+
+void SendMouseMoveToVirtual(int x, int y) {
+    const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN), top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = ::GetSystemMetrics(SM_CXVIRTUALSCREEN), height = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    // Absolute coordinates are 0..65535 across the virtual screen; aim at the pixel's centre.
+    input.mi.dx = static_cast<LONG>(((x - left) * 65536LL + 32768) / width);
+    input.mi.dy = static_cast<LONG>(((y - top) * 65536LL + 32768) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    ::SendInput(1, &input, sizeof(INPUT));
+}
