@@ -1,5 +1,6 @@
 #include "saver/slideshow/picture_geometry.h"
 
+#include <climits>
 #include <cstdint>
 
 #include "saver/transitions/random.h"
@@ -21,7 +22,8 @@ PictureSize MaximumSize(int maxWidth, int maxHeight, const RECT& desktop) {
 
 int ShareOfPrimary(int maximum, int monitorExtent, int primaryExtent) {
     if (maximum <= 0 || primaryExtent <= 0 || monitorExtent == primaryExtent) return maximum;
-    return static_cast<int>(static_cast<long long>(maximum) * monitorExtent / primaryExtent);
+    const long long share = static_cast<long long>(maximum) * monitorExtent / primaryExtent;
+    return share > INT_MAX ? INT_MAX : static_cast<int>(share);
 }
 
 PictureSize DrawnSize(PictureSize image, PictureSize maximum, BOOL stretch) {
