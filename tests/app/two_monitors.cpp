@@ -1,19 +1,10 @@
 #include "tests/app/two_monitors.h"
 
+#include "saver/app/monitor_covers.h"
 #include "tests/support/process.h"
 
 namespace {
 constexpr char kXrandr[] = "Z:\\usr\\bin\\xrandr";
-
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
-    MONITORINFO info = {};
-    info.cbSize = sizeof(info);
-    if (!::GetMonitorInfoA(monitor, &info)) return TRUE;
-    auto& monitors = *reinterpret_cast<std::vector<RECT>*>(list);
-    if (info.dwFlags & MONITORINFOF_PRIMARY) monitors.insert(monitors.begin(), info.rcMonitor);
-    else monitors.push_back(info.rcMonitor);
-    return TRUE;
-}
 
 bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -42,8 +33,11 @@ bool LayoutIs(void* context) {
 }  // namespace
 
 std::vector<RECT> Monitors() {
-    std::vector<RECT> monitors;
-    ::EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    MONITORINFO primary = {};
+    primary.cbSize = sizeof(primary);
+    ::GetMonitorInfoA(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
+    std::vector<RECT> monitors = {primary.rcMonitor};
+    for (const RECT& monitor : MonitorsBesidePrimary()) monitors.push_back(monitor);
     return monitors;
 }
 
