@@ -1,8 +1,8 @@
 #include "saver/slideshow/current_file_advance.h"
 
+#include "saver/core/picture_order.h"
+#include "saver/core/random.h"
 #include "saver/slideshow/folder_scan.h"
-#include "saver/slideshow/picture_order.h"
-#include "saver/transitions/random.h"
 
 namespace {
 

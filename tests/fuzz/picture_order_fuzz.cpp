@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "saver/core/picture_order.h"
 #include "saver/slideshow/folder_scan.h"
-#include "saver/slideshow/picture_order.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "framework/app.h"
+#include "saver/core/picture_order.h"
 #include "saver/settings/registry_profile_store.h"
 #include "saver/settings/saver_settings.h"
-#include "saver/slideshow/picture_order.h"
 
 namespace {
 // The saver's registry profile: its company key and application title.
