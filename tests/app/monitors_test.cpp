@@ -44,7 +44,10 @@ RECT Centre(const RECT& r) {
 class TwoMonitorRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(PlaceSecondMonitor(SecondMonitor::RightOf));
+        // Wine at times keeps reporting one monitor of this display, whatever xrandr does;
+        // nothing here can then be tested.
+        if (!PlaceSecondMonitor(SecondMonitor::RightOf))
+            GTEST_SKIP() << "Wine does not report the test display's second monitor";
         DeleteSaverKey();
         ResetTestModules();
         WriteSaverString("Files", TestPicture("wide.pix") + "|" + TestPicture("blue.pix") + "|");

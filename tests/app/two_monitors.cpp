@@ -48,14 +48,25 @@ RECT SecondMonitorRect(SecondMonitor placement) {
 bool PlaceSecondMonitor(SecondMonitor placement) {
     // The display's start added the 800x600 mode to the second output.
     const char* side = placement == SecondMonitor::LeftOf ? "--left-of" : "--right-of";
-    const std::string arguments = placement == SecondMonitor::Off
-                                      ? std::string("--output DUMMY1 --off")
-                                      : std::string("--output DUMMY1 --mode 800x600 ") + side + " DUMMY0";
-    if (!StartXrandr(arguments)) return false;
+    const std::string place = placement == SecondMonitor::Off
+                                  ? std::string("--output DUMMY1 --off")
+                                  : std::string("--output DUMMY1 --mode 800x600 ") + side + " DUMMY0";
+    const std::string other = placement == SecondMonitor::Off ? std::string("--output DUMMY1 --mode 800x600 --right-of DUMMY0")
+                                                              : std::string("--output DUMMY1 --off");
     Expected expected;
     expected.monitors.push_back(RECT{0, 0, 1024, 768});
     if (placement != SecondMonitor::Off) expected.monitors.push_back(SecondMonitorRect(placement));
-    return WaitUntil(5000, LayoutIs, &expected);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // Wine sometimes starts with, or keeps, a stale layout and reads the display again
+        // only when it changes: a later attempt changes it away and back.
+        if (attempt > 0) {
+            if (!StartXrandr(other)) return false;
+            PumpMessagesFor(1000);
+        }
+        if (!StartXrandr(place)) return false;
+        if (WaitUntil(4000, LayoutIs, &expected)) return true;
+    }
+    return false;
 }
 
 void SendMouseMoveToVirtual(int x, int y) {
