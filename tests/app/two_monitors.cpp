@@ -51,16 +51,14 @@ bool PlaceSecondMonitor(SecondMonitor placement) {
     const std::string place = placement == SecondMonitor::Off
                                   ? std::string("--output DUMMY1 --off")
                                   : std::string("--output DUMMY1 --mode 800x600 ") + side + " DUMMY0";
-    const std::string other = placement == SecondMonitor::Off ? std::string("--output DUMMY1 --mode 800x600 --right-of DUMMY0")
-                                                              : std::string("--output DUMMY1 --off");
     Expected expected;
     expected.monitors.push_back(RECT{0, 0, 1024, 768});
     if (placement != SecondMonitor::Off) expected.monitors.push_back(SecondMonitorRect(placement));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        // Wine sometimes starts with, or keeps, a stale layout and reads the display again
-        // only when it changes: a later attempt changes it away and back.
+        // Wine may keep a stale layout until a client makes the X server look at its
+        // outputs, which xrandr's plain query does.
         if (attempt > 0) {
-            if (!StartXrandr(other)) return false;
+            if (!StartXrandr("")) return false;
             PumpMessagesFor(1000);
         }
         if (!StartXrandr(place)) return false;
