@@ -14,7 +14,7 @@ int DrawForFolder() {
 
 }  // namespace
 
-BOOL AdvanceToNextPicture(SettingsRecord& record, HANDLE& scanSlot) {
+BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan) {
     SaverSettings& s = record.Settings();
     // The file list never fails.
     if (s.FileMode != SOURCE_DIRECTORY) {
@@ -23,7 +23,7 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, HANDLE& scanSlot) {
         return TRUE;
     }
     if (s.Directory.IsEmpty()) return FALSE;
-    const std::vector<CString> entries = ReadFolderEntries(s.Directory, scanSlot);
+    const std::vector<CString> entries = ReadFolderEntries(s.Directory, scan);
     const FolderOrder order = s.DirChangeMode == ORDER_RANDOM ? ORDER_RANDOM : ORDER_ALPHABETICAL;
     const CString next = NextFolderPicture(entries, NameOfPath(s.CurrentFile), order, CompareNamesForSort, DrawForFolder);
     if (next.IsEmpty()) {

@@ -4,7 +4,7 @@
 #include <vector>
 #include <string>
 
-#include "tests/app/saver_runner.h"
+#include "tests/support/saver_runner.h"
 #include "tests/app/two_monitors.h"
 #include "tests/support/pix_pictures.h"
 #include "tests/support/registry_fixture.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "saver/slideshow/folder_scan.h"
-#include "tests/slideshow/saver_app_fixture.h"
+#include "tests/support/saver_app_fixture.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
 
     std::string Advance() {
         EXPECT_TRUE(app.AdvanceCurrentFile());
-        EXPECT_EQ(app.m_hFindScan, nullptr);
+        EXPECT_FALSE(app.m_hFindScan);
         return app.Settings().CurrentFile.str();
     }
 };
@@ -123,7 +123,7 @@ TEST_F(PictureSources, FolderWithoutPicturesEmptiesInMemoryOnly) {
     EXPECT_FALSE(app.AdvanceCurrentFile());
     EXPECT_EQ(app.Settings().CurrentFile, "");
     EXPECT_EQ(RegistryCurrentFile(), "C:\\kept.pix");
-    EXPECT_EQ(app.m_hFindScan, nullptr);
+    EXPECT_FALSE(app.m_hFindScan);
 }
 
 TEST_F(PictureSources, MissingFolderIsAFolderWithoutPictures) {
@@ -147,8 +147,8 @@ TEST_F(PictureSources, EmptyDirectoryChangesNothing) {
 TEST_F(PictureSources, AnOpenScanIsClosedBeforeANewOne) {
     const std::string dir = FolderWith("sources_stale", {"a.pix"}, 0);
     WIN32_FIND_DATAA data;
-    app.m_hFindScan = ::FindFirstFileA((dir + "\\*.*").c_str(), &data);
-    ASSERT_NE(app.m_hFindScan, INVALID_HANDLE_VALUE);
+    app.m_hFindScan.reset(::FindFirstFileA((dir + "\\*.*").c_str(), &data));
+    ASSERT_TRUE(app.m_hFindScan);
     EXPECT_EQ(Advance(), dir + "\\a.pix");
 }
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "saver/slideshow/show_wnd.h"
-#include "tests/slideshow/show_wnd_probe.h"
-#include "tests/slideshow/saver_app_fixture.h"
+#include "tests/support/show_wnd_probe.h"
 #include "tests/support/pix_pictures.h"
+#include "tests/support/saver_app_fixture.h"
 #include "tests/support/screen.h"
 
 // Slideshow windows on the test display, in the test process, with settings from the
