@@ -45,6 +45,9 @@ struct SaverSettings {
     COLORREF BackColor = 0;
     int BackColorChange = 0;
     int LeaveTails = 0;
+    // The full-screen run shows pictures on the monitors beside the primary too; off, they
+    // are only covered in the background colour.
+    BOOL PicturesOnEveryMonitor = 1;
 };
 
 // The value that records the picture shown last.
@@ -73,6 +76,6 @@ struct SettingsEnvironment {
 void LoadSaverSettings(SaverSettings& settings, ProfileStore& store, const SettingsEnvironment& environment);
 // Writes every value in table order.
 void SaveSaverSettings(const SaverSettings& settings, ProfileStore& store);
-// Names of the 41 values in table order.
+// Names of the 42 values in table order.
 int SettingsValueCount();
 const char* SettingsValueName(int index);
