@@ -301,31 +301,32 @@ std::string PixtoolWith(const std::string& folder, const std::vector<std::string
     return folder + "\\pixtool.exe";
 }
 
-TEST_F(ImportTest, WithoutTheHeifDllsEveryOtherPhotoIsMadeAndEachHeifFileSaysWhatItNeeds) {
-    WritePhoto("a.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
-    WritePhoto("b.heic", PhonePhoto("quadrants.heic"));
-    WritePhoto("c.avif", PhonePhoto("quadrants.avif"));
-    WritePhoto("d.webp", WebpFile(64, 48, false, {Lossy(QuadrantPicture(64, 48))}));
-    const struct {
-        std::vector<std::string> dlls;
-        const char* missing;
-    } cases[] = {{{}, "libde265.dll"}, {{"libde265.dll"}, "libheif.dll"}};
-    int round = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.missing);
-        const std::string folder = dir + "\\program" + std::to_string(++round);
-        const std::string target = dir + "\\made" + std::to_string(round);
-        const PixtoolRun run = RunPixtoolAt(PixtoolWith(folder, c.dlls), dir,
-                                            "import --to " + Quoted(target) + " --no-list " + Quoted(photos));
+// Imports a JPEG, a HEIC, an AVIF and a WebP photo with pixtool.exe copied beside only
+// `dlls`: every photo but the HEIF ones is made, and each of those says what it needs.
+class MissingDllTest : public ImportTest {
+protected:
+    void ExpectEachHeifPhotoNeeds(const std::vector<std::string>& dlls, const std::string& missing) {
+        WritePhoto("a.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
+        WritePhoto("b.heic", PhonePhoto("quadrants.heic"));
+        WritePhoto("c.avif", PhonePhoto("quadrants.avif"));
+        WritePhoto("d.webp", WebpFile(64, 48, false, {Lossy(QuadrantPicture(64, 48))}));
+        const PixtoolRun run =
+            RunPixtoolAt(PixtoolWith(dir + "\\program", dlls), dir, "import --to " + Quoted(out) + " --no-list " + Quoted(photos));
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(Exists(target + "\\a.pix"));
-        EXPECT_TRUE(Exists(target + "\\d.pix"));
-        EXPECT_FALSE(Exists(target + "\\b.pix"));
-        const std::string needs = std::string(": needs ") + c.missing + " beside pixtool.exe to read HEIF and AVIF pictures\n";
+        EXPECT_TRUE(Exists(out + "\\a.pix"));
+        EXPECT_TRUE(Exists(out + "\\d.pix"));
+        EXPECT_FALSE(Exists(out + "\\b.pix"));
+        const std::string needs = ": needs " + missing + " beside pixtool.exe to read HEIF and AVIF pictures\n";
         EXPECT_EQ(CountOf(run.err, needs), 2u) << run.err;
         EXPECT_EQ(CountOf(run.err, "\n"), 2u) << run.err;  // one line per file, nothing else
         EXPECT_NE(run.err.find(photos + "\\b.heic" + needs), std::string::npos) << run.err;
     }
+};
+
+TEST_F(MissingDllTest, WithoutEitherDllTheHevcDecodersIsNamed) { ExpectEachHeifPhotoNeeds({}, "libde265.dll"); }
+
+TEST_F(MissingDllTest, WithTheHevcDecoderAloneLibheifIsNamed) {
+    ExpectEachHeifPhotoNeeds({"libde265.dll"}, "libheif.dll");
 }
 
 TEST_F(ImportTest, FilesNamedAsPicturesThatAreNoneFailAndOtherFilesAreCountedByExtension) {
