@@ -5,6 +5,7 @@
 #include <vector>
 
 const char kCurrentFileValue[] = "Current File";
+const char kRoundSeedValue[] = "Round Seed";
 
 namespace {
 
@@ -53,6 +54,7 @@ void VisitSettings(Settings& s, const SaverSettings& d, Visitor& v) {
     v.Colour("BackColor", s.BackColor, d.BackColor);
     v.Int("BackColorChange", s.BackColorChange, d.BackColorChange);
     v.Int("LeaveTails", s.LeaveTails, d.LeaveTails);
+    v.Int("ListChangeMode", s.ListChangeMode, d.ListChangeMode);
 }
 
 struct Loader {
@@ -124,6 +126,7 @@ SaverSettings DefaultSettings(const SettingsEnvironment& environment) {
 void LoadSaverSettings(SaverSettings& settings, ProfileStore& store, const SettingsEnvironment& environment) {
     Loader loader{store};
     VisitSettings(settings, DefaultSettings(environment), loader);
+    settings.RoundSeed = static_cast<DWORD>(store.GetInt(kRoundSeedValue, 0));
 }
 
 void SaveSaverSettings(const SaverSettings& settings, ProfileStore& store) {

@@ -45,10 +45,16 @@ struct SaverSettings {
     COLORREF BackColor = 0;
     int BackColorChange = 0;
     int LeaveTails = 0;
+    int ListChangeMode = LIST_IN_ORDER;  // a ListOrder
+    // Where the shuffled round of "random once" stands: the seed that orders it (0 before the
+    // first round). Written by the slideshow alone, like `Current File`; never by the sheet.
+    DWORD RoundSeed = 0;
 };
 
 // The value that records the picture shown last.
 extern const char kCurrentFileValue[];
+// The value that records the seed of the shuffled round.
+extern const char kRoundSeedValue[];
 
 // Where settings are read from and written to; the application's registry profile in
 // the program, a map in tests.
@@ -69,10 +75,10 @@ struct SettingsEnvironment {
     CString personalMessage;
 };
 
-// Reads every value in table order; a missing value takes its default.
+// Reads every value in table order, then the round's seed; a missing value takes its default.
 void LoadSaverSettings(SaverSettings& settings, ProfileStore& store, const SettingsEnvironment& environment);
-// Writes every value in table order.
+// Writes every value in table order (the round's seed is the slideshow's to write).
 void SaveSaverSettings(const SaverSettings& settings, ProfileStore& store);
-// Names of the 41 values in table order.
+// Names of the values in table order.
 int SettingsValueCount();
 const char* SettingsValueName(int index);

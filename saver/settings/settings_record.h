@@ -13,6 +13,8 @@ public:
     virtual BOOL SaveSettings() = 0;
     // Writes `Current File` alone, as the slideshow does at every move.
     virtual void WriteCurrentFile() = 0;
+    // Writes the seed of the shuffled round alone, when the slideshow begins a new round.
+    virtual void WriteRoundSeed() = 0;
 
 protected:
     ~SettingsRecord() = default;

@@ -42,7 +42,3 @@ std::vector<CString> ReadFolderEntries(const CString& directory, HANDLE& scanSlo
     } while (scan.Next(&data));
     return entries;
 }
-
-int CompareNamesForSort(const CString& a, const CString& b) {
-    return ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, a, a.GetLength(), b, b.GetLength()) - CSTR_EQUAL;
-}

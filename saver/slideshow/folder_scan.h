@@ -8,7 +8,3 @@
 // found there is closed first, and the slot is closed and cleared before returning.
 // A folder that does not exist or cannot be read gives no entries.
 std::vector<CString> ReadFolderEntries(const CString& directory, HANDLE& scanSlot);
-
-// Negative, zero or positive as `a` sorts before, with or after `b` by the system's
-// string sort for the default locale.
-int CompareNamesForSort(const CString& a, const CString& b);

@@ -39,39 +39,23 @@ CString NameOfPath(const CString& path) {
 
 CString ReferenceName(const std::vector<CString>& entries, const CString& currentName) {
     for (const CString& entry : entries) {
-        if (IsPictureFileName(entry) && entry == currentName) return currentName;
+        if (entry == currentName && IsPictureFileName(entry)) return currentName;
     }
     return entries.empty() ? currentName : entries.back();
 }
 
-CString NextAlphabetical(const std::vector<CString>& pictures, const CString& reference,
-                         const NameComparison& compare) {
-    const CString* after = nullptr;
-    const CString* first = nullptr;
-    for (const CString& name : pictures) {
-        if (!first || compare(name, *first) < 0) first = &name;
-        if (compare(name, reference) > 0 && (!after || compare(name, *after) < 0)) after = &name;
+int NextAlphabetical(int count, const PictureComparison& compare) {
+    int after = -1;
+    int first = -1;
+    for (int i = 0; i < count; ++i) {
+        if (first < 0 || compare(i, first) < 0) first = i;
+        if (compare(i, REFERENCE_NAME) > 0 && (after < 0 || compare(i, after) < 0)) after = i;
     }
-    if (after) return *after;
-    return first ? *first : CString();
+    return after >= 0 ? after : first;
 }
 
 int PickRandom(int count, int r) {
     if (count < 2) return 0;
     const int64_t k = static_cast<int64_t>(r) * count / RANDOM_MAX;
     return k >= count ? count - 1 : static_cast<int>(k);
-}
-
-CString NextFolderPicture(const std::vector<CString>& entries, const CString& currentName, FolderOrder order,
-                          const NameComparison& compare, const RandomDraw& draw) {
-    std::vector<CString> pictures;
-    for (const CString& entry : entries) {
-        if (IsPictureFileName(entry)) pictures.push_back(entry);
-    }
-    if (pictures.empty()) return CString();
-    if (order == ORDER_RANDOM) {
-        const int count = static_cast<int>(pictures.size());
-        return pictures[static_cast<size_t>(count < 2 ? 0 : PickRandom(count, draw()))];
-    }
-    return NextAlphabetical(pictures, ReferenceName(entries, currentName), compare);
 }

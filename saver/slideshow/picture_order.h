@@ -21,24 +21,22 @@ BOOL IsPictureFileName(const CString& name);
 // The part of a path after its last "\" (all of it when there is none).
 CString NameOfPath(const CString& path);
 
-// Negative, zero or positive as `a` sorts before, with or after `b`.
-using NameComparison = std::function<int(const CString& a, const CString& b)>;
 // One number 0 to 32767 from the random generator, drawn only when it is needed.
 using RandomDraw = std::function<int()>;
-
-// The picture to show after `currentName` among the entries of a folder, listed in the
-// order the file system returns them (pictures and other entries alike); empty when the
-// folder holds no picture.
-CString NextFolderPicture(const std::vector<CString>& entries, const CString& currentName, FolderOrder order,
-                          const NameComparison& compare, const RandomDraw& draw);
 
 // The name the next one is chosen after: `currentName` when it is one of the pictures,
 // otherwise the last entry of the folder.
 CString ReferenceName(const std::vector<CString>& entries, const CString& currentName);
-// Among `pictures`, the one that sorts immediately after `reference`, else the first in
-// sort order; empty when there is none.
-CString NextAlphabetical(const std::vector<CString>& pictures, const CString& reference,
-                         const NameComparison& compare);
+
+// Stands for the reference name in a PictureComparison.
+constexpr int REFERENCE_NAME = -1;
+// Negative, zero or positive as picture `picture` sorts before, with or after picture
+// `other`, or the reference name when `other` is REFERENCE_NAME.
+using PictureComparison = std::function<int(int picture, int other)>;
+// Among `count` pictures, the index of the one that sorts immediately after the reference
+// name, else of the first in sort order (the earliest of equals either way); -1 when there
+// is none.
+int NextAlphabetical(int count, const PictureComparison& compare);
 // Index into `count` pictures for the draw `r` (0 to 32767); the highest draws land on the
 // last picture.
 int PickRandom(int count, int r);

@@ -6,6 +6,7 @@
 
 #include "framework/ddx_functions.h"
 #include "saver/config/file_list_string.h"
+#include "saver/settings/file_list_format.h"
 #include "saver/config/page_rules.h"
 #include "saver/resources/config_ids.h"
 

@@ -6,7 +6,7 @@
 #include "framework/app.h"
 #include "saver/settings/registry_profile_store.h"
 #include "saver/settings/saver_settings.h"
-#include "saver/slideshow/picture_order.h"
+#include "tools/photos/list_append.h"
 
 namespace {
 // The saver's registry profile: its company key and application title.
@@ -74,12 +74,7 @@ SaverDrawing ReadSaverDrawing() {
 void AddToSaverList(const std::vector<std::string>& picturePaths) {
     SaverProfile profile;
     SaverSettings& s = profile.Settings();
-    // Every entry ends in "|", also the last one, so that a whole entry is what is found.
-    if (!s.Files.IsEmpty() && s.Files[s.Files.GetLength() - 1] != '|') s.Files += '|';
-    for (const std::string& path : picturePaths) {
-        const CString entry = CString(path.c_str()) + "|";
-        if (!ListContains(s.Files, entry)) s.Files += entry;
-    }
+    AppendUnlisted(s.Files, picturePaths);
     s.FileMode = kFileModeList;
     profile.Save();
 }

@@ -1,0 +1,69 @@
+#include "saver/slideshow/folder_cache.h"
+
+#include "saver/slideshow/folder_scan.h"
+#include "saver/slideshow/picture_order.h"
+
+namespace {
+// A folder's time may be this coarse (FAT keeps two seconds); a time closer than this to
+// the scan could hide a change made while the scan ran.
+constexpr ULONGLONG kSettledTime = 2 * 10000000ULL;
+
+ULONGLONG Ticks(const FILETIME& time) {
+    return static_cast<ULONGLONG>(time.dwHighDateTime) << 32 | time.dwLowDateTime;
+}
+
+bool SameTime(const FILETIME& a, const FILETIME& b) { return Ticks(a) == Ticks(b); }
+
+bool LastWriteOf(const CString& directory, FILETIME* time) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!::GetFileAttributesExA(directory, GetFileExInfoStandard, &data)) return false;
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    *time = data.ftLastWriteTime;
+    return true;
+}
+
+// FAT and its kin leave a folder's time alone when its entries change; NTFS and ReFS keep it.
+bool KeepsFolderTimes(const CString& directory) {
+    char root[MAX_PATH] = {};
+    if (!::GetVolumePathNameA(directory, root, MAX_PATH)) return false;
+    char fileSystem[MAX_PATH] = {};
+    if (!::GetVolumeInformationA(root, nullptr, 0, nullptr, nullptr, nullptr, fileSystem, MAX_PATH)) return false;
+    return lstrcmpiA(fileSystem, "NTFS") == 0 || lstrcmpiA(fileSystem, "ReFS") == 0;
+}
+}  // namespace
+
+void FolderCache::Refresh(const CString& directory, HANDLE& scanSlot) {
+    FILETIME lastWrite = {};
+    const bool timeKnown = LastWriteOf(directory, &lastWrite);
+    if (m_reusable && timeKnown && directory == m_directory && SameTime(lastWrite, m_lastWrite)) return;
+
+    FILETIME scanStart = {};
+    ::GetSystemTimeAsFileTime(&scanStart);
+    m_directory = directory;
+    m_lastWrite = lastWrite;
+    m_entries = ReadFolderEntries(directory, scanSlot);
+    m_pictures.clear();
+    for (const CString& entry : m_entries) {
+        if (IsPictureFileName(entry)) m_pictures.push_back(entry);
+    }
+    m_sortKeys.clear();
+    m_reusable = timeKnown && Ticks(scanStart) > Ticks(lastWrite) + kSettledTime && KeepsFolderTimes(directory);
+}
+
+const std::vector<std::string>& FolderCache::SortKeys() {
+    if (m_sortKeys.size() != m_pictures.size()) {
+        m_sortKeys.clear();
+        m_sortKeys.reserve(m_pictures.size());
+        for (const CString& name : m_pictures) m_sortKeys.push_back(SortKeyOf(name));
+    }
+    return m_sortKeys;
+}
+
+std::string SortKeyOf(const CString& name) {
+    const DWORD flags = LCMAP_SORTKEY | SORT_STRINGSORT;
+    const int size = ::LCMapStringA(LOCALE_SYSTEM_DEFAULT, flags, name, name.GetLength(), nullptr, 0);
+    if (size <= 0) return std::string();
+    std::string key(static_cast<size_t>(size), '\0');
+    ::LCMapStringA(LOCALE_SYSTEM_DEFAULT, flags, name, name.GetLength(), reinterpret_cast<char*>(&key[0]), size);
+    return key;
+}
