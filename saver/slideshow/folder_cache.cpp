@@ -1,5 +1,6 @@
 #include "saver/slideshow/folder_cache.h"
 
+#include "framework/win_handles.h"
 #include "saver/slideshow/folder_scan.h"
 #include "saver/slideshow/picture_order.h"
 
@@ -14,27 +15,29 @@ ULONGLONG Ticks(const FILETIME& time) {
 
 bool SameTime(const FILETIME& a, const FILETIME& b) { return Ticks(a) == Ticks(b); }
 
-bool LastWriteOf(const CString& directory, FILETIME* time) {
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!::GetFileAttributesExA(directory, GetFileExInfoStandard, &data)) return false;
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-    *time = data.ftLastWriteTime;
+// The folder's last-write time, when its file system keeps it up to date as entries come,
+// go or are renamed: NTFS and ReFS do, FAT and its kin leave a folder's time alone.
+bool KeptLastWrite(const CString& directory, FILETIME* time) {
+    const UniqueFile folder(::CreateFileA(directory, FILE_READ_ATTRIBUTES,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!folder) return false;
+    BY_HANDLE_FILE_INFORMATION information = {};
+    if (!::GetFileInformationByHandle(folder.get(), &information)) return false;
+    if (!(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    wchar_t fileSystem[MAX_PATH + 1] = {};
+    if (!::GetVolumeInformationByHandleW(folder.get(), nullptr, 0, nullptr, nullptr, nullptr, fileSystem,
+                                         MAX_PATH + 1))
+        return false;
+    if (lstrcmpiW(fileSystem, L"NTFS") != 0 && lstrcmpiW(fileSystem, L"ReFS") != 0) return false;
+    *time = information.ftLastWriteTime;
     return true;
-}
-
-// FAT and its kin leave a folder's time alone when its entries change; NTFS and ReFS keep it.
-bool KeepsFolderTimes(const CString& directory) {
-    char root[MAX_PATH] = {};
-    if (!::GetVolumePathNameA(directory, root, MAX_PATH)) return false;
-    char fileSystem[MAX_PATH] = {};
-    if (!::GetVolumeInformationA(root, nullptr, 0, nullptr, nullptr, nullptr, fileSystem, MAX_PATH)) return false;
-    return lstrcmpiA(fileSystem, "NTFS") == 0 || lstrcmpiA(fileSystem, "ReFS") == 0;
 }
 }  // namespace
 
 void FolderCache::Refresh(const CString& directory, HANDLE& scanSlot) {
     FILETIME lastWrite = {};
-    const bool timeKnown = LastWriteOf(directory, &lastWrite);
+    const bool timeKnown = KeptLastWrite(directory, &lastWrite);
     if (m_reusable && timeKnown && directory == m_directory && SameTime(lastWrite, m_lastWrite)) return;
 
     FILETIME scanStart = {};
@@ -47,7 +50,7 @@ void FolderCache::Refresh(const CString& directory, HANDLE& scanSlot) {
         if (IsPictureFileName(entry)) m_pictures.push_back(entry);
     }
     m_sortKeys.clear();
-    m_reusable = timeKnown && Ticks(scanStart) > Ticks(lastWrite) + kSettledTime && KeepsFolderTimes(directory);
+    m_reusable = timeKnown && Ticks(scanStart) > Ticks(lastWrite) + kSettledTime;
 }
 
 const std::vector<std::string>& FolderCache::SortKeys() {
