@@ -5,9 +5,9 @@
 #include "saver/app/screen_show_wnd.h"
 #include "saver/app/windows_version.h"
 #include "saver/config/main_dialog.h"
+#include "saver/core/picture_order.h"
 #include "saver/settings/registry_profile_store.h"
 #include "saver/slideshow/current_file_advance.h"
-#include "saver/slideshow/picture_order.h"
 
 namespace {
 constexpr UINT kPersonalMessageString = 59142;

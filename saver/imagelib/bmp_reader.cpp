@@ -2,6 +2,7 @@
 #include <cstring>
 #include <new>
 
+#include "saver/core/picture_budget.h"
 #include "saver/imagelib/bmp_header.h"
 #include "saver/imagelib/bmp_rle.h"
 #include "saver/imagelib/dib.h"
@@ -120,6 +121,7 @@ BITMAPINFOHEADER* ReadDibFile(const char* path) {
     if (!ParseBmpHeader(probe, got, &layout)) return nullptr;
 
     const int bits = layout.compression == BI_BITFIELDS ? 24 : layout.bitsPerPixel;
+    if (!FitsPictureBudget(layout.width, layout.height, DibPixelBytes(bits), file.Size())) return nullptr;
     const size_t imageSize = DibImageSize(bits, layout.width, layout.height);
     const size_t tableBytes = static_cast<size_t>(layout.colorCount) * sizeof(RGBQUAD);
     BITMAPINFOHEADER* dib = AllocateDibBlock(sizeof(BITMAPINFOHEADER) + tableBytes + imageSize);

@@ -18,6 +18,8 @@ bool IsPictureDepth(int bitsPerPixel) {
     }
 }
 
+int DibPixelBytes(int bitsPerPixel) { return (bitsPerPixel + 7) / 8; }
+
 int DibRowBytes(int bitsPerPixel, int width) {
     if (bitsPerPixel <= 0 || bitsPerPixel > 32 || width <= 0 || width > kMaxPictureSide) return 0;
     return static_cast<int>((static_cast<long long>(bitsPerPixel) * width + 31) / 32 * 4);

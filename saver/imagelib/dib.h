@@ -3,18 +3,18 @@
 
 #include <cstddef>
 
+#include "saver/core/picture_budget.h"
+
 // Packed device-independent bitmaps: one locked global block holding the 40-byte header,
 // room for the colour table and the pixel rows, bottom row first.
 
-// Largest pixel area and side a picture may have; anything a file asks beyond this is
-// refused before memory is allocated.
-constexpr size_t kMaxPictureBytes = size_t(256) << 20;
-constexpr int kMaxPictureSide = 65535;
 // Header plus a full 256-entry colour table, whatever the depth.
 constexpr size_t kDibHeadRoom = sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD);
 
 // Depths a picture may have in memory (2 is no depth GDI draws).
 bool IsPictureDepth(int bitsPerPixel);
+// Whole bytes a pixel of this depth takes in memory (depths under 8 count as one).
+int DibPixelBytes(int bitsPerPixel);
 // Bytes per row, padded to whole 32-bit words; 0 when the width is not possible.
 int DibRowBytes(int bitsPerPixel, int width);
 // Size of the pixel area; 0 when the sizes are not possible or exceed kMaxPictureBytes.

@@ -2,8 +2,10 @@
 #include <cstring>
 #include <new>
 
+#include "saver/core/picture_budget.h"
 #include "saver/imagelib/gif_byte_source.h"
 #include "saver/imagelib/gif_rows.h"
+#include "saver/imagelib/image_file.h"
 #include "saver/imagelib/image_impl.h"
 #include "saver/imagelib/lzw_decoder.h"
 
@@ -44,7 +46,7 @@ bool SkipSubBlocks(GifByteSource& source) {
 
 // Reads the first image of the file into `image`; returns when the file holds no more
 // blocks the reader understands.
-void ReadFirstImage(GifByteSource& source, CImageImpl& image) {
+void ReadFirstImage(GifByteSource& source, unsigned long long fileBytes, CImageImpl& image) {
     BYTE screen[13] = {};
     source.Read(screen, sizeof(screen));
     BYTE table[768] = {};
@@ -77,7 +79,7 @@ void ReadFirstImage(GifByteSource& source, CImageImpl& image) {
         }
         const int width = descriptor[4] | (descriptor[5] << 8);
         const int height = descriptor[6] | (descriptor[7] << 8);
-        if (image.Create(width, height, 8, -1) == 0) return;
+        if (!FitsPictureBudget(width, height, 1, fileBytes) || image.Create(width, height, 8, -1) == 0) return;
         if (hasTable) {
             BYTE reds[256], greens[256], blues[256];
             const int count = BuildGifPalette(table, tableSize, image.transparentIndex, reds, greens, blues);
@@ -98,7 +100,7 @@ BOOL CGifImageImpl::Read(const char* path) {
     const bool isGif = std::fread(signature, 1, 4, file) == 4 && std::memcmp(signature, "GIF8", 4) == 0;
     if (isGif && std::fseek(file, 0, SEEK_SET) == 0) {
         GifByteSource* source = new (std::nothrow) GifByteSource(file);
-        if (source) ReadFirstImage(*source, *this);
+        if (source) ReadFirstImage(*source, FileSizeAt(fileName), *this);
         delete source;
     }
     std::fclose(file);

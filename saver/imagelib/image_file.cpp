@@ -46,3 +46,8 @@ unsigned long long ImageFile::Size() const {
     if (!::GetFileSizeEx(m_file.get(), &size)) return 0;
     return static_cast<unsigned long long>(size.QuadPart);
 }
+
+unsigned long long FileSizeAt(const char* path) {
+    ImageFile file;
+    return file.OpenForReading(path) ? file.Size() : 0;
+}

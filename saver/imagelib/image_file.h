@@ -22,3 +22,7 @@ public:
 private:
     UniqueFile m_file;
 };
+
+// Size of the file at `path`, 0 when it cannot be opened: what a reader weighs the sizes
+// in a header against.
+unsigned long long FileSizeAt(const char* path);

@@ -1,10 +1,12 @@
 #include <cstring>
 #include <new>
 
+#include "saver/core/picture_budget.h"
+#include "saver/core/pix_format.h"
 #include "saver/imagelib/dib.h"
+#include "saver/imagelib/image_file.h"
 #include "saver/imagelib/image_impl.h"
 #include "saver/imagelib/jpeg_support.h"
-#include "saver/imagelib/pix_header.h"
 
 namespace {
 constexpr int kQuantisedColors = 128;
@@ -16,6 +18,7 @@ struct JpegReadJob {
     JpegErrorManager error;
     JpegScanLimit scanLimit;
     FILE* file;
+    unsigned long long fileBytes;
     CImageImpl* image;
 };
 
@@ -41,7 +44,8 @@ BOOL DecodeJpeg(JpegReadJob* job) {
     const bool grey = cinfo->jpeg_color_space == JCS_GRAYSCALE;
     // Four-component files (CMYK, YCCK) have no conversion to RGB in the library, and the
     // quantiser only serves three components: they are refused rather than shown wrong.
-    const bool tooLarge = static_cast<unsigned long long>(cinfo->image_width) * cinfo->image_height > kMaxJpegPixels;
+    const bool tooLarge = static_cast<unsigned long long>(cinfo->image_width) * cinfo->image_height > kMaxJpegPixels ||
+                          !FitsPictureBudget(cinfo->image_width, cinfo->image_height, 1, job->fileBytes);
     if (cinfo->num_components == 4 || tooLarge) {
         jpeg_destroy_decompress(cinfo);
         return FALSE;
@@ -96,6 +100,7 @@ BOOL CJpegImageImpl::Read(const char* path) {
         return FALSE;
     }
     job->file = file;
+    job->fileBytes = FileSizeAt(fileName);
     job->image = this;
     const BOOL decoded = DecodeJpeg(job);
     delete job;

@@ -5,7 +5,9 @@
 
 #include <png.h>
 
+#include "saver/core/picture_budget.h"
 #include "saver/imagelib/dib.h"
+#include "saver/imagelib/image_file.h"
 #include "saver/imagelib/image_impl.h"
 #include "saver/imagelib/png_chunk_filter.h"
 
@@ -21,6 +23,7 @@ constexpr int kChunksThatChangePixelsCount = 3;
 // Plain data only, so that a jump back from the library's error handler skips no destructor.
 struct PngReadJob {
     FILE* file;
+    unsigned long long fileBytes;
     CImageImpl* image;
     png_structp png;
     png_infop info;
@@ -80,7 +83,8 @@ BOOL DecodePng(PngReadJob* job) {
     int pictureType = palette ? PNG_COLOR_TYPE_PALETTE : (grey ? PNG_COLOR_TYPE_GRAY : fileType);
     if (greyToColour) pictureType = (fileType & PNG_COLOR_MASK_ALPHA) ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     CImageImpl* image = job->image;
-    if (image->Create(width, height, depth, pictureType) == 0) {
+    if (!FitsPictureBudget(width, height, DibPixelBytes(depth), job->fileBytes) ||
+        image->Create(width, height, depth, pictureType) == 0) {
         png_destroy_read_struct(&job->png, &job->info, nullptr);
         return FALSE;
     }
@@ -117,7 +121,7 @@ BOOL CPngImageImpl::Read(const char* path) {
     TakePath(path);
     FILE* file = std::fopen(fileName, "rb");
     if (!file) return FALSE;
-    PngReadJob job = {file, this, nullptr, nullptr, nullptr};
+    PngReadJob job = {file, FileSizeAt(fileName), this, nullptr, nullptr, nullptr};
     const BOOL decoded = DecodePng(&job);
     std::fclose(file);
     return decoded;

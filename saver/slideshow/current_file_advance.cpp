@@ -2,10 +2,10 @@
 
 #include <ctime>
 
+#include "saver/core/picture_order.h"
+#include "saver/core/picture_round.h"
+#include "saver/core/random.h"
 #include "saver/settings/file_list_format.h"
-#include "saver/slideshow/picture_order.h"
-#include "saver/slideshow/picture_round.h"
-#include "saver/transitions/random.h"
 
 namespace {
 

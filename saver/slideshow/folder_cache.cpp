@@ -2,7 +2,7 @@
 
 #include "framework/win_handles.h"
 #include "saver/slideshow/folder_scan.h"
-#include "saver/slideshow/picture_order.h"
+#include "saver/core/picture_order.h"
 
 namespace {
 // A folder's time may be this coarse (FAT keeps two seconds); a time closer than this to

@@ -1,13 +1,13 @@
 // The slideshow window's picture: loading, placing, drawing it through the back buffer
 // and moving it.
+#include "saver/core/picture_geometry.h"
+#include "saver/core/picture_order.h"
+#include "saver/core/random.h"
 #include "saver/imagelib/image.h"
-#include "saver/slideshow/picture_geometry.h"
-#include "saver/slideshow/picture_order.h"
 #include "saver/slideshow/show_wnd.h"
 #include "saver/slideshow/slideshow_host.h"
 #include "saver/slideshow/slideshow_timing.h"
 #include "saver/transitions/effect_choice.h"
-#include "saver/transitions/random.h"
 
 namespace {
 // Title of the system's password dialog; the pointer stays visible while it is up.

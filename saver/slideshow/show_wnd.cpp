@@ -1,12 +1,12 @@
 #include "saver/slideshow/show_wnd.h"
 
+#include "saver/core/random.h"
 #include "saver/imagelib/image.h"
 #include "saver/resources/resource_ids.h"
 #include "saver/slideshow/process_flags.h"
 #include "saver/slideshow/slideshow_host.h"
 #include "saver/slideshow/slideshow_timing.h"
 #include "saver/transitions/effect_choice.h"
-#include "saver/transitions/random.h"
 
 namespace {
 constexpr char kNoImageText[] = "No Image was selected.  Run SETUP to select an image.";

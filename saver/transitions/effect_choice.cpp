@@ -1,6 +1,6 @@
 #include "saver/transitions/effect_choice.h"
 
-#include "saver/transitions/random.h"
+#include "saver/core/random.h"
 #include "saver/transitions/effect_names.h"
 
 int EffectFromRandom(int r) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "saver/slideshow/picture_round.h"
-#include "saver/slideshow/picture_order.h"
+#include "saver/core/picture_order.h"
+#include "saver/core/picture_round.h"
 
 namespace {
 

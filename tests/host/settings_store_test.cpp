@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
+#include "saver/core/picture_order.h"
 #include "saver/settings/saver_settings.h"
-#include "saver/slideshow/picture_order.h"
 #include "tests/support/settings_values.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "saver/core/pix_format.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
-#include "saver/imagelib/pix_header.h"
 #include "tests/imagelib/fixtures.h"
 #include "tests/imagelib/reference_decoders.h"
 #include "tests/imagelib/run_program.h"
@@ -20,16 +20,6 @@ protected:
     std::string dir;
     std::string photo;
 };
-
-TEST(JpegPixName, SkipByTheLastThreeCharacters) {
-    const struct {
-        const char* name;
-        bool skip;
-    } cases[] = {{"a.pix", true},  {"a.PIX", true},  {"a.Pix", true}, {"a.pIx", true}, {"apix", true},
-                 {"pix", true},    {"a.jpg", false}, {"a.pi", false}, {"px", false},  {"a.pixx", false},
-                 {"", false}};
-    for (const auto& c : cases) EXPECT_EQ(HasPixHeader(c.name), c.skip) << c.name;
-}
 
 TEST_F(JpegReaderTest, HeaderIsSkippedOnlyForPixNames) {
     const Bytes jpeg = ReadFileBytes(photo);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/photos/pix_header_writer.h"
+#include "saver/core/pix_format.h"
 #include "tests/photos/photo_fixtures.h"
 #include "tools/photos/import_record.h"
 

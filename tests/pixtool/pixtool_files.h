@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/slideshow/picture_geometry.h"
+#include "saver/core/picture_geometry.h"
 
 // What the pixtool tests look at in the files and output of a run.
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/slideshow/picture_geometry.h"
+#include "saver/core/picture_geometry.h"
 
 // What a reader tells of a photo before its pixel rows: their size (stored orientation,
 // perhaps already scaled down while decoding) and layout, and the orientation and colour

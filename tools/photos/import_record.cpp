@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "saver/imagelib/pix_header.h"
+#include "saver/core/pix_format.h"
 #include "tools/photos/path_case.h"
 
 namespace {

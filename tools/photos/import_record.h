@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "saver/slideshow/picture_geometry.h"
+#include "saver/core/picture_geometry.h"
 
 // What a made picture was made from and how. It travels inside the picture's JPEG stream as
 // a comment segment, so a later run can tell an up-to-date picture, and a picture made from

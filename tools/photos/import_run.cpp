@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <new>
 
 #include "framework/win_handles.h"
 #include "tools/photos/import_plan.h"
@@ -70,7 +71,7 @@ struct Worker {
 };
 
 // Makes one picture and writes it under a temporary name renamed into place when complete.
-PictureResult MakeOne(const PlannedPicture& planned, const PictureRequest& request, Worker* worker) {
+PictureResult MakeOneOrThrow(const PlannedPicture& planned, const PictureRequest& request, Worker* worker) {
     PictureResult result;
     result.finished = true;
     if (planned.upToDate) {
@@ -93,6 +94,20 @@ PictureResult MakeOne(const PlannedPicture& planned, const PictureRequest& reque
     }
     result.outcome = PictureOutcome::Made;
     return result;
+}
+
+// Memory running out (a large file's bytes, a worker's buffers) fails this one picture; the
+// worker lets go of what it held, and the import goes on with the next.
+PictureResult MakeOne(const PlannedPicture& planned, const PictureRequest& request, Worker* worker) {
+    try {
+        return MakeOneOrThrow(planned, request, worker);
+    } catch (const std::bad_alloc&) {
+        *worker = Worker();
+        PictureResult result;
+        result.finished = true;
+        result.error = "not enough memory to make this picture";
+        return result;
+    }
 }
 
 std::string NameOfPath(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }

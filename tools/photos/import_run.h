@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/slideshow/picture_geometry.h"
+#include "saver/core/picture_geometry.h"
 
 // A `pixtool import` run as the command line asks for it.
 struct ImportOptions {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "saver/imagelib/dib.h"
+#include "saver/core/picture_budget.h"
 #include "saver/imagelib/jpeg_support.h"
 #include "tools/photos/decode_job.h"
 #include "tools/photos/exif_orientation.h"
@@ -15,10 +15,6 @@ namespace {
 constexpr int kApp1 = JPEG_APP0 + 1, kApp2 = JPEG_APP0 + 2;
 // libjpeg's own working memory (a progressive photo keeps all its coefficients).
 constexpr long kMaxLibraryMemory = 256L << 20;
-// Decoded pixels a stream may ask for: real photos hold far fewer than 1024 bytes of
-// pixels per byte of data, and any stream may fill a screen-sized picture.
-constexpr size_t kMaxPixelBytesPerByte = 1024;
-constexpr size_t kAlwaysAllowedPixelBytes = size_t(8) << 20;
 
 // Plain data only, so that a jump back from the library's error exit skips no destructor.
 struct JpegDecodeJob {
@@ -95,9 +91,7 @@ bool Decode(JpegDecodeJob* job) {
     photo->width = static_cast<int>(cinfo->output_width);
     photo->height = static_cast<int>(cinfo->output_height);
     const size_t rowBytes = static_cast<size_t>(photo->width) * photo->channels;
-    const size_t pixelBytes = rowBytes * photo->height;
-    if (pixelBytes > kMaxPictureBytes ||
-        (pixelBytes > kAlwaysAllowedPixelBytes && pixelBytes / kMaxPixelBytesPerByte > job->size)) {
+    if (!FitsPictureBudget(photo->width, photo->height, photo->channels, job->size)) {
         jpeg_destroy_decompress(cinfo);
         std::snprintf(job->message, sizeof(job->message), "picture too large for its data (%dx%d)", width, height);
         return false;

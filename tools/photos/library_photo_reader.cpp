@@ -5,22 +5,12 @@
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/picture_rows.h"
 
-namespace {
-constexpr unsigned long long kAlwaysAllowedPixels = 1ULL << 20;
-constexpr unsigned long long kMaxPixelsPerByte = 4096;
-}
-
-bool ReadLibraryPhoto(const std::string& path, size_t fileBytes, PhotoFormat format, const DecodeRequest& request,
-                      DecodedPhoto* photo, PhotoSink* sink, std::string* error) {
+bool ReadLibraryPhoto(const std::string& path, PhotoFormat format, const DecodeRequest& request, DecodedPhoto* photo,
+                      PhotoSink* sink, std::string* error) {
     const int libraryFormat = format == PhotoFormat::Gif ? FORMAT_GIF : FORMAT_BMP;
     std::unique_ptr<CImageImpl> image(NewImageImpl(libraryFormat, path.c_str()));
     if (!image || !image->Read(path.c_str()) || !image->dibHeader) {
         *error = std::string("not a readable ") + PhotoFormatName(format) + " picture";
-        return false;
-    }
-    const unsigned long long pixels = static_cast<unsigned long long>(image->imageWidth) * image->imageHeight;
-    if (pixels > kAlwaysAllowedPixels && pixels / kMaxPixelsPerByte > fileBytes) {
-        *error = std::string("the ") + PhotoFormatName(format) + " picture's size does not fit its data";
         return false;
     }
     photo->width = image->imageWidth;

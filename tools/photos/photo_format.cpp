@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "saver/core/pix_format.h"
+
 namespace {
 bool StartsWith(const BYTE* bytes, size_t size, const char* signature, size_t length) {
     return size >= length && std::memcmp(bytes, signature, length) == 0;
@@ -20,7 +22,7 @@ PhotoFormat RecognisePhoto(const BYTE* bytes, size_t size) {
     if (StartsWith(bytes, size, "\xFF\xD8\xFF", 3)) return PhotoFormat::Jpeg;
     if (StartsWith(bytes, size, "\x89PNG\r\n\x1A\n", 8)) return PhotoFormat::Png;
     if (StartsWith(bytes, size, "GIF87a", 6) || StartsWith(bytes, size, "GIF89a", 6)) return PhotoFormat::Gif;
-    if (StartsWith(bytes, size, "PICTAVO\x1A", 8)) return PhotoFormat::Pix;
+    if (StartsWith(bytes, size, kPixMagic, kPixMagicSize)) return PhotoFormat::Pix;
     if (IsBmp(bytes, size)) return PhotoFormat::Bmp;
     return PhotoFormat::None;
 }

@@ -1,7 +1,7 @@
 #include "tools/photos/picture_file_io.h"
 
+#include "saver/core/pix_format.h"
 #include "saver/imagelib/image_file.h"
-#include "tools/photos/pix_header_writer.h"
 
 bool FileExists(const std::string& path) {
     const DWORD attributes = ::GetFileAttributesA(path.c_str());

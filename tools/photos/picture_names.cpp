@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "saver/core/pix_format.h"
 #include "tools/photos/path_case.h"
 
 std::string PictureName(const std::string& sourcePath, int claimant) {
@@ -11,7 +12,7 @@ std::string PictureName(const std::string& sourcePath, int claimant) {
     // A name that is all extension (".jpg") keeps it as its stem.
     if (dot != std::string::npos && dot > 0) stem.erase(dot);
     if (claimant > 1) stem += " (" + std::to_string(claimant) + ")";
-    return stem + ".pix";
+    return stem + kPixExtension;
 }
 
 std::vector<std::string> AssignPictureNames(const std::vector<std::string>& sourcePaths,

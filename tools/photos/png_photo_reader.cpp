@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "saver/imagelib/dib.h"
+#include "saver/core/picture_budget.h"
 #include "saver/imagelib/png_chunk_filter.h"
 #include "tools/photos/decode_job.h"
 #include "tools/photos/icc_segments.h"
@@ -14,8 +14,6 @@ namespace {
 // over unread.
 const png_byte kKeptChunks[] = "iCCP";
 constexpr int kKeptChunkCount = 1;
-// zlib cannot expand data by more than about 1032 to 1: pixel rows beyond that are not in the file.
-constexpr unsigned long long kMaxDeflateRatio = 1032;
 
 // Plain data only, so that a jump back from the library's error handler skips no destructor.
 struct PngDecodeJob {
@@ -91,9 +89,7 @@ bool Decode(PngDecodeJob* job) {
     const int width = static_cast<int>(png_get_image_width(png, info));
     const int height = static_cast<int>(png_get_image_height(png, info));
     const int channels = png_get_channels(png, info);
-    const unsigned long long rawBytes = (static_cast<unsigned long long>(png_get_rowbytes(png, info)) + 1) * height;
-    if (channels < 3 || rawBytes / kMaxDeflateRatio > job->size ||
-        static_cast<unsigned long long>(width) * height * 3 > kMaxPictureBytes)
+    if (channels < 3 || !FitsPictureBudget(width, height, channels, job->size))
         png_error(png, "the picture's size does not fit its data");
 
     photo->width = width;

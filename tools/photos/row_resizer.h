@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "saver/slideshow/picture_geometry.h"
+#include "saver/core/picture_geometry.h"
 #include "tools/photos/rgb_picture.h"
 
 // Resizes a picture of red, green, blue bytes through a Mitchell filter (sharp, without the

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/slideshow/picture_geometry.h"
+#include "saver/core/picture_geometry.h"
 
 // What the import takes from the saver's settings: the size the saver draws pictures at
 // (MaxWidth × MaxHeight, by default 8/10 of the desktop, capped by the desktop as the saver

@@ -6,7 +6,7 @@
 
 #include <jpeglib.h>
 
-#include "saver/imagelib/pix_header.h"
+#include "saver/core/pix_format.h"
 #include "tools/photos/colour_profile.h"
 #include "tools/photos/exif_orientation.h"
 #include "tools/photos/jpeg_photo_reader.h"
@@ -72,7 +72,7 @@ bool Decode(const std::string& path, const std::vector<BYTE>& bytes, const Decod
         return false;
     case PhotoFormat::Png: return ReadPngPhoto(bytes.data(), bytes.size(), request, photo, sink, error);
     case PhotoFormat::Gif:
-    case PhotoFormat::Bmp: return ReadLibraryPhoto(path, bytes.size(), format, request, photo, sink, error);
+    case PhotoFormat::Bmp: return ReadLibraryPhoto(path, format, request, photo, sink, error);
     default: *error = bytes.empty() ? "empty file" : "not a picture (JPEG, PNG, GIF, BMP or picture file)"; return false;
     }
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/slideshow/picture_geometry.h"
+#include "saver/core/picture_geometry.h"
 #include "tools/photos/colour_profile.h"
 #include "tools/photos/rgb_picture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "saver/slideshow/picture_geometry.h"
+#include "saver/core/picture_geometry.h"
 
 // The size a picture is made at: inside `box`, aspect kept, never enlarged; the size the
 // saver draws it at, so that it is then drawn 1:1.

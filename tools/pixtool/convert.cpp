@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "saver/core/pix_format.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/image_format.h"
 #include "saver/imagelib/image_impl.h"
@@ -63,7 +64,7 @@ int RunConvert(const std::string& inputPath, const std::string& outputPath, int 
     }
     writer->MovePictureFrom(*reader);
     if (outputFormat == FORMAT_JPG) static_cast<CJpegImageImpl*>(writer.get())->quality = quality;
-    const bool pix = IsPixPath(outputPath);
+    const bool pix = IsPictureFileName(outputPath.c_str());
     if (!WriteSafely(outputPath, [&](const std::string& temporary) { return WritePicture(*writer, temporary, pix); })) {
         std::fprintf(stderr, "pixtool: cannot write %s\n", outputPath.c_str());
         return 1;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "saver/core/pix_format.h"
 #include "saver/imagelib/jpeg_probe.h"
 #include "tools/photos/picture_file_io.h"
 #include "tools/photos/safe_output.h"
@@ -23,7 +24,7 @@ int RunPack(const std::string& jpegPath, const std::string& pixPath) {
         std::fprintf(stderr, "pixtool: %s is not a JPEG file\n", jpegPath.c_str());
         return 1;
     }
-    if (!IsPixPath(pixPath)) {
+    if (!IsPictureFileName(pixPath.c_str())) {
         std::fprintf(stderr, "pixtool: %s: a picture file must end in .pix\n", pixPath.c_str());
         return 1;
     }

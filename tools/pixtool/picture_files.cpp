@@ -1,14 +1,10 @@
 #include "tools/pixtool/picture_files.h"
 
+#include "saver/core/pix_format.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/image_format.h"
 #include "tools/photos/photo_format.h"
 #include "tools/photos/picture_file_io.h"
-
-bool IsPixPath(const std::string& path) {
-    const size_t dot = path.find_last_of('.');
-    return dot != std::string::npos && CString(path.substr(dot + 1)).CompareNoCase("pix") == 0;
-}
 
 int InputFormatOf(const std::string& path) {
     std::vector<BYTE> start;
@@ -22,7 +18,7 @@ int InputFormatOf(const std::string& path) {
         case PhotoFormat::None: break;
         }
     }
-    return IsPixPath(path) ? FORMAT_JPG : FormatOfPath(path.c_str());
+    return IsPictureFileName(path.c_str()) ? FORMAT_JPG : FormatOfPath(path.c_str());
 }
 
 const char* FormatName(int format) {

@@ -11,4 +11,3 @@
 int InputFormatOf(const std::string& path);
 // "BMP", "JPEG", "GIF", "PNG" for a format code.
 const char* FormatName(int format);
-bool IsPixPath(const std::string& path);

@@ -1,8 +1,8 @@
-#include "saver/slideshow/picture_order.h"
+#include "saver/core/picture_order.h"
 
 #include <cstdint>
 
-#include "saver/transitions/random.h"
+#include "saver/core/random.h"
 
 CString FirstListEntry(const CString& list) {
     const int bar = list.Find('|');
@@ -22,14 +22,6 @@ CString NextListEntry(const CString& files, const CString& current) {
 
 BOOL ListContains(const CString& files, const CString& path) {
     return !path.IsEmpty() && files.Find(path) >= 0;
-}
-
-BOOL IsPictureFileName(const CString& name) {
-    const int dot = name.ReverseFind('.');
-    if (dot < 0) return FALSE;
-    CString extension = name.Mid(dot + 1);
-    extension.MakeLower();
-    return extension == "pix";
 }
 
 CString NameOfPath(const CString& path) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/slideshow/picture_round.h"
+#include "saver/core/picture_round.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 #include "framework/cstring.h"
+#include "saver/core/pix_format.h"
 #include "saver/settings/setting_values.h"
 
 // Which picture follows which: the file list and the folder orders, decided on plain
@@ -15,9 +16,6 @@ CString NextListEntry(const CString& files, const CString& current);
 // TRUE when `path` is not empty and occurs anywhere in `files` (case-sensitive).
 BOOL ListContains(const CString& files, const CString& path);
 
-// A folder entry is a picture when the text after the last "." of its name is "pix" in
-// any letter case.
-BOOL IsPictureFileName(const CString& name);
 // The part of a path after its last "\" (all of it when there is none).
 CString NameOfPath(const CString& path);
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "saver/transitions/random.h"
+#include "saver/core/random.h"
 
 namespace {
 

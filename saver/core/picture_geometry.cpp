@@ -1,8 +1,8 @@
-#include "saver/slideshow/picture_geometry.h"
+#include "saver/core/picture_geometry.h"
 
 #include <cstdint>
 
-#include "saver/transitions/random.h"
+#include "saver/core/random.h"
 
 namespace {
 int Truncate(double value) { return static_cast<int>(value); }

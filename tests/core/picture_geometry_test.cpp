@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "saver/slideshow/picture_geometry.h"
-#include "saver/transitions/random.h"
+#include "saver/core/picture_geometry.h"
+#include "saver/core/random.h"
 
 namespace {
 

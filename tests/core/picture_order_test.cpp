@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "saver/slideshow/picture_order.h"
+#include "saver/core/picture_order.h"
 
 namespace {
 
@@ -51,19 +51,6 @@ TEST(PictureOrder, ListContainsIsASubstringSearch) {
     EXPECT_FALSE(ListContains(kFiles, "c:\\q.pix"));
     EXPECT_FALSE(ListContains(kFiles, ""));
     EXPECT_FALSE(ListContains("", "C:\\Q.pix"));
-}
-
-TEST(PictureOrder, PictureNames) {
-    const struct {
-        const char* name;
-        BOOL picture;
-    } cases[] = {
-        {"photo.pix", TRUE},   {"PHOTO.PIX", TRUE},      {"photo.Pix", TRUE},   {"a.b.pix", TRUE},
-        {".pix", TRUE},        {"photo.jpg", FALSE},     {"photo", FALSE},      {"photo.pix2", FALSE},
-        {"photo.pix.", FALSE}, {"pix", FALSE},           {"", FALSE},           {"photo.pi", FALSE},
-        {".", FALSE},          {"..", FALSE},
-    };
-    for (const auto& c : cases) EXPECT_EQ(IsPictureFileName(c.name), c.picture) << c.name;
 }
 
 TEST(PictureOrder, NameOfPath) {

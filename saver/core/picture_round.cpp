@@ -1,4 +1,4 @@
-#include "saver/slideshow/picture_round.h"
+#include "saver/core/picture_round.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "saver/transitions/random.h"
+#include "saver/core/random.h"
 
 #include <ctime>
 

@@ -1,0 +1,29 @@
+#include "saver/core/pix_format.h"
+
+#include <cstring>
+
+void MakePixHeader(BYTE header[kPixHeaderSize], DWORD streamLength, int width, int height) {
+    std::memset(header, 0, kPixHeaderSize);
+    std::memcpy(header, kPixMagic, kPixMagicSize);
+    header[8] = static_cast<BYTE>(kPixLayoutVersion);
+    for (int i = 0; i < 4; ++i) header[10 + i] = static_cast<BYTE>(streamLength >> (8 * i));
+    header[14] = static_cast<BYTE>(width);
+    header[15] = static_cast<BYTE>(width >> 8);
+    header[16] = static_cast<BYTE>(height);
+    header[17] = static_cast<BYTE>(height >> 8);
+}
+
+bool HasPixHeader(const char* path) {
+    const size_t length = path ? std::strlen(path) : 0;
+    if (length < 3) return false;
+    const char* tail = path + length - 3;
+    return (tail[0] == 'P' || tail[0] == 'p') && (tail[1] == 'I' || tail[1] == 'i') && (tail[2] == 'X' || tail[2] == 'x');
+}
+
+BOOL IsPictureFileName(const CString& name) {
+    const int dot = name.ReverseFind('.');
+    if (dot < 0) return FALSE;
+    CString extension = name.Mid(dot + 1);
+    extension.MakeLower();
+    return extension == "pix";
+}
