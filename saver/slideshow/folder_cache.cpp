@@ -38,7 +38,11 @@ bool KeptLastWrite(const CString& directory, FILETIME* time) {
 void FolderCache::Refresh(const CString& directory, HANDLE& scanSlot) {
     FILETIME lastWrite = {};
     const bool timeKnown = KeptLastWrite(directory, &lastWrite);
-    if (m_reusable && timeKnown && directory == m_directory && SameTime(lastWrite, m_lastWrite)) return;
+    if (m_reusable && timeKnown && directory == m_directory && SameTime(lastWrite, m_lastWrite)) {
+        // A scan left open is closed all the same, as a fresh scan would close it.
+        CloseFolderScan(scanSlot);
+        return;
+    }
 
     FILETIME scanStart = {};
     ::GetSystemTimeAsFileTime(&scanStart);

@@ -32,6 +32,8 @@ private:
 
 }  // namespace
 
+void CloseFolderScan(HANDLE& scanSlot) { ScanInSlot closing(scanSlot); }
+
 std::vector<CString> ReadFolderEntries(const CString& directory, HANDLE& scanSlot) {
     std::vector<CString> entries;
     ScanInSlot scan(scanSlot);

@@ -8,3 +8,5 @@
 // found there is closed first, and the slot is closed and cleared before returning.
 // A folder that does not exist or cannot be read gives no entries.
 std::vector<CString> ReadFolderEntries(const CString& directory, HANDLE& scanSlot);
+// Closes a scan left open in `scanSlot` and clears the slot.
+void CloseFolderScan(HANDLE& scanSlot);

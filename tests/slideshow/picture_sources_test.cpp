@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "saver/slideshow/folder_scan.h"
+#include "framework/win_handles.h"
 #include "tests/slideshow/saver_app_fixture.h"
 #include "tests/support/wine_paths.h"
 
@@ -167,6 +167,33 @@ TEST_F(PictureSources, LargeFolderStepsInOrder) {
     s.DirChangeMode = 1;
     const std::string picked = Advance();
     EXPECT_EQ(picked.substr(picked.size() - 4), ".pix");
+}
+
+// A folder whose time lies well in the past: its listing is kept between changes, and a
+// picture added to it afterwards is still found, since adding it moves the folder's time.
+TEST_F(PictureSources, AKeptFolderListingFollowsAPictureAddedLater) {
+    const std::string dir = FolderWith("sources_kept", {"a.pix", "c.pix"}, 0);
+    {
+        UniqueFile folder(::CreateFileA(dir.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        ASSERT_TRUE(folder);
+        FILETIME now = {};
+        ::GetSystemTimeAsFileTime(&now);
+        ULARGE_INTEGER past = {{now.dwLowDateTime, now.dwHighDateTime}};
+        past.QuadPart -= 60ULL * 10000000ULL;
+        const FILETIME minuteAgo = {past.LowPart, past.HighPart};
+        ASSERT_TRUE(::SetFileTime(folder.get(), nullptr, nullptr, &minuteAgo));
+    }
+    SaverSettings& s = app.Settings();
+    s.CurrentFile = (dir + "\\a.pix").c_str();
+    EXPECT_EQ(Advance(), dir + "\\c.pix");
+    EXPECT_EQ(Advance(), dir + "\\a.pix");
+    WIN32_FIND_DATAA data;
+    app.m_hFindScan = ::FindFirstFileA((dir + "\\*.*").c_str(), &data);
+    EXPECT_EQ(Advance(), dir + "\\c.pix") << "the kept listing; the stale scan is closed";
+    WriteFile(dir + "\\b.pix");
+    s.CurrentFile = (dir + "\\a.pix").c_str();
+    EXPECT_EQ(Advance(), dir + "\\b.pix");
 }
 
 }  // namespace
