@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/win_handles.h"
+#include "saver/slideshow/folder_cache.h"
 #include "tests/slideshow/saver_app_fixture.h"
 #include "tests/support/wine_paths.h"
 
@@ -196,4 +197,19 @@ TEST_F(PictureSources, AKeptFolderListingFollowsAPictureAddedLater) {
     EXPECT_EQ(Advance(), dir + "\\b.pix");
 }
 
+// The kept sort keys must order every pair of names as the system's comparison does.
+TEST_F(PictureSources, SortKeysOrderNamesAsTheSystemComparisonDoes) {
+    const char* names[] = {"a.pix", "A.pix", "a-c.pix", "ab.pix", "a b.pix", "a_b.pix", "a'b.pix", "10.pix",
+                           "9.pix", "\xe9t\xe9.pix", "ete.pix", "\xc9TE.pix", "z.pix", "~.pix", "[x].pix",
+                           "\xdf.pix", "ss.pix", "\xe6.pix", "ae.pix", "a.pix2", ".pix", ""};
+    auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (const char* a : names) {
+        for (const char* b : names) {
+            const int system = ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, a, -1, b, -1) - CSTR_EQUAL;
+            EXPECT_EQ(sign(SortKeyOf(a).compare(SortKeyOf(b))), sign(system)) << a << " / " << b;
+        }
+    }
+}
+
 }  // namespace
+
