@@ -1,5 +1,6 @@
 #include "saver/core/picture_order.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "saver/core/random.h"
@@ -36,14 +37,18 @@ CString ReferenceName(const std::vector<CString>& entries, const CString& curren
     return entries.empty() ? currentName : entries.back();
 }
 
-int NextAlphabetical(int count, const PictureComparison& compare) {
-    int after = -1;
-    int first = -1;
-    for (int i = 0; i < count; ++i) {
-        if (first < 0 || compare(i, first) < 0) first = i;
-        if (compare(i, REFERENCE_NAME) > 0 && (after < 0 || compare(i, after) < 0)) after = i;
-    }
-    return after >= 0 ? after : first;
+std::vector<int> SortedPictures(int count, const std::function<bool(int a, int b)>& less) {
+    std::vector<int> sorted(static_cast<size_t>(count > 0 ? count : 0));
+    for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<int>(i);
+    std::stable_sort(sorted.begin(), sorted.end(), less);
+    return sorted;
+}
+
+int NextAlphabetical(const std::vector<int>& sorted, const std::function<int(int picture)>& compareToReference) {
+    if (sorted.empty()) return -1;
+    const auto after = std::partition_point(sorted.begin(), sorted.end(),
+                                            [&](int picture) { return compareToReference(picture) <= 0; });
+    return after == sorted.end() ? sorted.front() : *after;
 }
 
 int PickRandom(int count, int r) {

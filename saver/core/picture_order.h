@@ -26,15 +26,13 @@ using RandomDraw = std::function<int()>;
 // otherwise the last entry of the folder.
 CString ReferenceName(const std::vector<CString>& entries, const CString& currentName);
 
-// Stands for the reference name in a PictureComparison.
-constexpr int REFERENCE_NAME = -1;
-// Negative, zero or positive as picture `picture` sorts before, with or after picture
-// `other`, or the reference name when `other` is REFERENCE_NAME.
-using PictureComparison = std::function<int(int picture, int other)>;
-// Among `count` pictures, the index of the one that sorts immediately after the reference
-// name, else of the first in sort order (the earliest of equals either way); -1 when there
-// is none.
-int NextAlphabetical(int count, const PictureComparison& compare);
+// Indexes of `count` pictures in sort order as `less` compares two of them; among pictures
+// that sort alike, the earliest comes first.
+std::vector<int> SortedPictures(int count, const std::function<bool(int a, int b)>& less);
+// Among the pictures in `sorted` order, the one that sorts immediately after the reference
+// name (`compareToReference(picture)` is positive for the pictures after it), else the first
+// in sort order; -1 when there is none. A binary search: about 17 comparisons for 100 000.
+int NextAlphabetical(const std::vector<int>& sorted, const std::function<int(int picture)>& compareToReference);
 // Index into `count` pictures for the draw `r` (0 to 32767); the highest draws land on the
 // last picture.
 int PickRandom(int count, int r);

@@ -6,6 +6,7 @@
 
 const char kCurrentFileValue[] = "Current File";
 const char kRoundSeedValue[] = "Round Seed";
+const char kFolderListingValue[] = "Folder Listing";
 
 namespace {
 

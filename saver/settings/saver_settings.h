@@ -55,6 +55,8 @@ struct SaverSettings {
 extern const char kCurrentFileValue[];
 // The value that records the seed of the shuffled round.
 extern const char kRoundSeedValue[];
+// The value that keeps the picture folder's listing between runs.
+extern const char kFolderListingValue[];
 
 // Where settings are read from and written to; the application's registry profile in
 // the program, a map in tests.

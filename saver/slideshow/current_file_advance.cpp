@@ -54,13 +54,11 @@ CString NextFromFolder(SettingsRecord& record, FolderCache& folder, const CStrin
     case ORDER_RANDOM_ONCE:
         return NextOfRound(record, pictures, currentName);
     default: {
-        // The system's sort keys order the names as its comparison does, at the cost of a
-        // byte comparison.
-        const std::vector<std::string>& keys = folder.SortKeys();
+        // A binary search over the kept sort order; sort keys order names as the system's
+        // comparison does.
         const std::string reference = SortKeyOf(ReferenceName(folder.Entries(), currentName));
-        const int next = NextAlphabetical(static_cast<int>(keys.size()), [&](int picture, int other) {
-            return keys[static_cast<size_t>(picture)].compare(other == REFERENCE_NAME ? reference
-                                                                                       : keys[static_cast<size_t>(other)]);
+        const int next = NextAlphabetical(folder.SortedPictures(), [&](int picture) {
+            return SortKeyOf(pictures[static_cast<size_t>(picture)]).compare(reference);
         });
         return pictures[static_cast<size_t>(next)];
     }
@@ -84,8 +82,9 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, HANDLE& scanSlot, FolderCache&
         return TRUE;
     }
     if (s.Directory.IsEmpty()) return FALSE;
-    folder.Refresh(s.Directory, scanSlot);
+    folder.Refresh(s.Directory, scanSlot, record);
     const CString next = NextFromFolder(record, folder, NameOfPath(s.CurrentFile));
+    folder.Keep(record);
     if (next.IsEmpty()) {
         s.CurrentFile.Empty();
         return FALSE;

@@ -3,35 +3,41 @@
 #include <string>
 #include <vector>
 #include "framework/cstring.h"
+#include "saver/core/folder_listing.h"
+#include "saver/settings/settings_record.h"
 
-// What the folder orders need of one folder's listing, kept from one change to the next
-// while the folder's last-write time shows that no entry was added, removed or renamed, so
-// that a change in a folder of 100 000 pictures reads and sorts nothing again.
+// What the folder orders need of one folder's listing, kept from one change to the next,
+// and in the registry from one run to the next, while the folder's last-write time shows
+// that no entry was added, removed or renamed: a change, or a start, in a folder of 100 000
+// pictures then reads and sorts nothing again.
 class FolderCache {
 public:
-    // Brings the listing of `directory` up to date, scanning it through `scanSlot` unless
-    // the kept listing is still that of the folder.
-    void Refresh(const CString& directory, HANDLE& scanSlot);
+    // Brings the listing of `directory` up to date: the one kept in memory, else the one
+    // kept in `record`'s registry key, else a scan through `scanSlot`.
+    void Refresh(const CString& directory, HANDLE& scanSlot, SettingsRecord& record);
 
     // Every entry in the order the file system returned them.
-    const std::vector<CString>& Entries() const { return m_entries; }
+    const std::vector<CString>& Entries() const { return m_listing.entries; }
     // The picture entries, in the same order.
     const std::vector<CString>& Pictures() const { return m_pictures; }
-    // The system's sort keys of Pictures() (string sort, default locale), made on first use:
-    // comparing two keys byte by byte orders the names as the system's comparison does.
-    const std::vector<std::string>& SortKeys();
+    // Indexes of Pictures() in the system's string sort for the default locale (the
+    // earliest first among names that sort alike), made on first use.
+    const std::vector<int>& SortedPictures();
+
+    // Writes the listing to `record`'s registry key when it changed and may be used again.
+    void Keep(SettingsRecord& record);
 
 private:
-    CString m_directory;
-    FILETIME m_lastWrite = {};
+    FolderListing m_listing;
+    std::vector<CString> m_pictures;
     // The listing may be used again: the folder's time was known, its file system keeps
     // folder times, and the time lay far enough before the scan that a change made during
     // the scan would have moved it.
     bool m_reusable = false;
-    std::vector<CString> m_entries;
-    std::vector<CString> m_pictures;
-    std::vector<std::string> m_sortKeys;
+    bool m_changed = false;
+    bool m_triedKept = false;
 };
 
-// The system's sort key of `name` for the default locale's string sort.
+// The system's sort key of `name` for the default locale's string sort: two keys compared
+// byte by byte order their names as the system's comparison does.
 std::string SortKeyOf(const CString& name);

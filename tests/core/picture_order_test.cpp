@@ -67,10 +67,11 @@ CString NextInByteOrder(const std::vector<CString>& entries, const CString& curr
         if (IsPictureFileName(entry)) pictures.push_back(entry);
     }
     const CString reference = ReferenceName(entries, current);
-    const int next = NextAlphabetical(static_cast<int>(pictures.size()), [&](int picture, int other) {
-        return std::strcmp(pictures[static_cast<size_t>(picture)],
-                           other == REFERENCE_NAME ? reference : pictures[static_cast<size_t>(other)]);
+    const std::vector<int> sorted = SortedPictures(static_cast<int>(pictures.size()), [&](int a, int b) {
+        return std::strcmp(pictures[static_cast<size_t>(a)], pictures[static_cast<size_t>(b)]) < 0;
     });
+    const int next = NextAlphabetical(
+        sorted, [&](int picture) { return std::strcmp(pictures[static_cast<size_t>(picture)], reference); });
     return next < 0 ? CString() : pictures[static_cast<size_t>(next)];
 }
 
@@ -103,13 +104,19 @@ TEST(PictureOrder, AlphabeticalTakesTheEarliestOfEqualNames) {
         text.MakeLower();
         return text;
     };
-    auto caseBlind = [&](int picture, int other) {
-        const CString reference = "a";
-        return std::strcmp(lower(pictures[static_cast<size_t>(picture)]),
-                           lower(other == REFERENCE_NAME ? reference : pictures[static_cast<size_t>(other)]));
-    };
-    EXPECT_EQ(NextAlphabetical(5, caseBlind), 1);
-    EXPECT_EQ(NextAlphabetical(0, caseBlind), -1);
+    auto name = [&](int picture) { return lower(pictures[static_cast<size_t>(picture)]); };
+    const std::vector<int> sorted =
+        SortedPictures(5, [&](int a, int b) { return std::strcmp(name(a), name(b)) < 0; });
+    EXPECT_EQ(sorted, (std::vector<int>{3, 4, 1, 2, 0}));
+    const struct {
+        const char* reference;
+        int next;
+    } cases[] = {{"a", 1}, {"", 3}, {"b", 0}, {"x", 3}, {"zz", 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextAlphabetical(sorted, [&](int picture) { return std::strcmp(name(picture), c.reference); }), c.next)
+            << c.reference;
+    }
+    EXPECT_EQ(NextAlphabetical({}, [](int) { return 1; }), -1);
 }
 
 TEST(PictureOrder, AnUnknownNameContinuesAfterTheLastEntry) {

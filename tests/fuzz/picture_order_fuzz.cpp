@@ -41,12 +41,14 @@ void CheckFolder(FuzzedDataProvider& input, const std::vector<CString>& entries,
         if (IsPictureFileName(entry)) pictures.push_back(entry);
     }
     const CString reference = ReferenceName(entries, current);
-    const int next = NextAlphabetical(static_cast<int>(pictures.size()), [&](int picture, int other) {
-        Require(picture >= 0 && picture < static_cast<int>(pictures.size()), "compared a picture out of range");
-        Require(other == REFERENCE_NAME || (other >= 0 && other < static_cast<int>(pictures.size())),
-                "compared with a picture out of range");
-        return std::strcmp(pictures[static_cast<size_t>(picture)],
-                           other == REFERENCE_NAME ? reference : pictures[static_cast<size_t>(other)]);
+    auto inRange = [&](int picture) { return picture >= 0 && picture < static_cast<int>(pictures.size()); };
+    const std::vector<int> sorted = SortedPictures(static_cast<int>(pictures.size()), [&](int a, int b) {
+        Require(inRange(a) && inRange(b), "sorted a picture out of range");
+        return std::strcmp(pictures[static_cast<size_t>(a)], pictures[static_cast<size_t>(b)]) < 0;
+    });
+    const int next = NextAlphabetical(sorted, [&](int picture) {
+        Require(inRange(picture), "compared a picture out of range");
+        return std::strcmp(pictures[static_cast<size_t>(picture)], reference);
     });
     Require(pictures.empty() ? next == -1 : (next >= 0 && next < static_cast<int>(pictures.size())),
             "the next picture is not one of the folder's pictures");
