@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "tests/support/process_launch.h"
+
 double NowMilliseconds() {
     LARGE_INTEGER frequency, now;
     ::QueryPerformanceFrequency(&frequency);
@@ -10,23 +12,17 @@ double NowMilliseconds() {
 }
 
 bool RunProgram(const std::string& program, const std::string& arguments) {
-    std::string commandLine = "\"" + program + "\" " + arguments;
     SECURITY_ATTRIBUTES security = {sizeof(security), nullptr, TRUE};
-    HANDLE nul = ::CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &security, OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = nul;
-    startup.hStdError = nul;
-    PROCESS_INFORMATION info = {};
-    const BOOL started = ::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                          &startup, &info);
-    ::CloseHandle(nul);
-    if (!started) return false;
-    ::WaitForSingleObject(info.hProcess, INFINITE);
+    const UniqueFile nul(::CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &security, OPEN_EXISTING, 0, nullptr));
+    ProcessLaunch launch;
+    launch.program = program;
+    launch.commandLine = CommandLineFor(program, arguments);
+    launch.redirect = true;
+    launch.output = launch.error = nul.get();
+    LaunchedProcess launched;
+    if (!LaunchProcess(launch, &launched)) return false;
+    ::WaitForSingleObject(launched.process.get(), INFINITE);
     DWORD status = 1;
-    ::GetExitCodeProcess(info.hProcess, &status);
-    ::CloseHandle(info.hProcess);
-    ::CloseHandle(info.hThread);
+    ::GetExitCodeProcess(launched.process.get(), &status);
     return status == 0;
 }

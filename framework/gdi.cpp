@@ -2,26 +2,17 @@
 
 BOOL CGdiObject::Attach(HGDIOBJ object) {
     if (!object) return FALSE;
-    DeleteObject();
-    m_hObject = object;
+    m_object.reset(object);
     return TRUE;
 }
 
-HGDIOBJ CGdiObject::Detach() {
-    HGDIOBJ object = m_hObject;
-    m_hObject = nullptr;
-    return object;
-}
-
 BOOL CGdiObject::DeleteObject() {
-    if (!m_hObject) return FALSE;
-    const BOOL deleted = ::DeleteObject(m_hObject);
-    m_hObject = nullptr;
-    return deleted;
+    if (!m_object) return FALSE;
+    return ::DeleteObject(m_object.release());
 }
 
 int CPalette::GetEntryCount() const {
     WORD count = 0;
-    if (!m_hObject || ::GetObjectA(m_hObject, sizeof(count), &count) == 0) return 0;
+    if (!GetSafeHandle() || ::GetObjectA(GetSafeHandle(), sizeof(count), &count) == 0) return 0;
     return count;
 }

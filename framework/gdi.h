@@ -1,32 +1,31 @@
 #pragma once
 #include <windows.h>
 #include "framework/cobject.h"
+#include "framework/win_handles.h"
 
-// GDI objects own their handle and delete it with themselves (or on DeleteObject).
+// GDI objects own their handle through the same owner as every other GDI handle, and
+// delete it with themselves (or on DeleteObject).
 class CGdiObject : public CObject {
 public:
-    CGdiObject() = default;
-    ~CGdiObject() override { DeleteObject(); }
-
-    HGDIOBJ GetSafeHandle() const { return m_hObject; }
-    operator HGDIOBJ() const { return m_hObject; }
+    HGDIOBJ GetSafeHandle() const { return m_object.get(); }
+    operator HGDIOBJ() const { return m_object.get(); }
     BOOL Attach(HGDIOBJ object);
-    HGDIOBJ Detach();
+    HGDIOBJ Detach() { return m_object.release(); }
     BOOL DeleteObject();
 
-protected:
-    HGDIOBJ m_hObject = nullptr;
+private:
+    UniqueGdiObject m_object;
 };
 
 class CPalette : public CGdiObject {
 public:
-    operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
+    operator HPALETTE() const { return static_cast<HPALETTE>(GetSafeHandle()); }
     BOOL CreatePalette(const LOGPALETTE* logPalette) { return Attach(::CreatePalette(logPalette)); }
     UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const {
-        return m_hObject ? ::GetPaletteEntries(*this, start, count, entries) : 0;
+        return GetSafeHandle() ? ::GetPaletteEntries(*this, start, count, entries) : 0;
     }
     UINT GetNearestPaletteIndex(COLORREF color) const {
-        return m_hObject ? ::GetNearestPaletteIndex(*this, color) : CLR_INVALID;
+        return GetSafeHandle() ? ::GetNearestPaletteIndex(*this, color) : CLR_INVALID;
     }
     int GetEntryCount() const;
 };
@@ -35,19 +34,19 @@ class CBrush : public CGdiObject {
 public:
     CBrush() = default;
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
-    operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
+    operator HBRUSH() const { return static_cast<HBRUSH>(GetSafeHandle()); }
     BOOL CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
 };
 
 class CFont : public CGdiObject {
 public:
-    operator HFONT() const { return static_cast<HFONT>(m_hObject); }
+    operator HFONT() const { return static_cast<HFONT>(GetSafeHandle()); }
     BOOL CreateFontIndirect(const LOGFONTA* logFont) { return Attach(::CreateFontIndirectA(logFont)); }
 };
 
 class CBitmap : public CGdiObject {
 public:
-    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+    operator HBITMAP() const { return static_cast<HBITMAP>(GetSafeHandle()); }
     BOOL CreateCompatibleBitmap(HDC dc, int width, int height) {
         return Attach(::CreateCompatibleBitmap(dc, width, height));
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Who the product is: the names it shows, keeps its settings under and installs as. Each
+// Who the product is: the names it shows, keeps its settings under and installs as (the
+// company key is also the maker's name the resources show). Each
 // name is a plain macro on a line of its own, so that resource scripts, the build files and
 // the shell scripts (scripts/product-identity) read the same line; code uses the constants.
 #define PIX_COMPANY_KEY "Tarvel Software"
@@ -8,6 +9,7 @@
 #define PIX_INSTALLED_SAVER_NAME "Pictavo Velorin.SCR"
 #define PIX_PICTURE_FOLDER_NAME "Orin_Pix"
 #define PIX_FULL_SCREEN_TITLE "Pictavo Images"
+#define PIX_WEB_PAGE "http://www.tarvel.com/pictavo"
 
 #ifndef RC_INVOKED
 // The registry key under "Software" that the application's profile functions use.

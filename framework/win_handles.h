@@ -27,6 +27,10 @@ struct FileTraits {
     static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
     static void Close(HANDLE file) { ::CloseHandle(file); }
 };
+struct LocalMemoryTraits {
+    static HLOCAL Invalid() { return nullptr; }
+    static void Close(HLOCAL block) { ::LocalFree(block); }
+};
 // Processes, threads, jobs and events: none is nullptr, where a file's is INVALID_HANDLE_VALUE.
 struct KernelHandleTraits {
     static HANDLE Invalid() { return nullptr; }
@@ -40,3 +44,4 @@ using UniqueModule = UniqueHandle<ModuleTraits>;
 using UniqueFind = UniqueHandle<FindTraits>;
 using UniqueFile = UniqueHandle<FileTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
+using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;

@@ -65,7 +65,7 @@ void MakeActiveSaver(const CString& saverFile) {
     PROCESS_INFORMATION process = {};
     if (::CreateProcessA(nullptr, commandLine.GetBuffer(commandLine.GetLength()), nullptr, nullptr, FALSE, 0,
                          nullptr, nullptr, &startup, &process)) {
-        ::CloseHandle(process.hThread);
-        ::CloseHandle(process.hProcess);
+        // Setup does not wait for the control panel; it only lets go of its handles.
+        UniqueKernelHandle thread(process.hThread), started(process.hProcess);
     }
 }

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <memory>
 #include "framework/afxwin.h"
+#include "framework/win_handles.h"
 #include "saver/settings/saver_settings.h"
 #include "saver/slideshow/folder_cache.h"
 #include "saver/slideshow/slideshow_host.h"
@@ -50,9 +51,9 @@ public:
     BOOL IsInFileList(const CString& path) const override;
     static BOOL IsPictureName(const CString& name);
 
-    // The folder scan of AdvanceCurrentFile, owned by the scan while it runs and closed
-    // again before it returns; a scan left open here is closed before the next one.
-    HANDLE m_hFindScan = nullptr;
+    // The folder scan of AdvanceCurrentFile, open only while it runs; a scan left open
+    // here is closed before the next one.
+    UniqueFind m_hFindScan;
 
 private:
     SaverModeHandlers m_modes;

@@ -8,6 +8,7 @@
 #include "saver/imagelib/dib.h"
 #include "saver/imagelib/image_file.h"
 #include "saver/imagelib/image_impl.h"
+#include "saver/imagelib/palette_utils.h"
 
 namespace {
 // One colour channel of a bit-field pixel, scaled to 0..255.
@@ -112,7 +113,7 @@ BOOL ReadBitFieldPixels(ImageFile& file, const BmpLayout& layout, BYTE* bits, in
 
 // Loads a bitmap file into a new packed DIB in memory form: 40-byte header, colour table
 // of RGBQUADs, uncompressed bottom-up rows (bit fields widened to 24 bits).
-BITMAPINFOHEADER* ReadDibFile(const char* path) {
+UniqueDib ReadDibFile(const char* path) {
     ImageFile file;
     if (!file.OpenForReading(path)) return nullptr;
     BYTE probe[kBmpHeaderProbe] = {};
@@ -124,7 +125,7 @@ BITMAPINFOHEADER* ReadDibFile(const char* path) {
     if (!FitsPictureBudget(layout.width, layout.height, DibPixelBytes(bits), file.Size())) return nullptr;
     const size_t imageSize = DibImageSize(bits, layout.width, layout.height);
     const size_t tableBytes = static_cast<size_t>(layout.colorCount) * sizeof(RGBQUAD);
-    BITMAPINFOHEADER* dib = AllocateDibBlock(sizeof(BITMAPINFOHEADER) + tableBytes + imageSize);
+    UniqueDib dib = AllocateDibBlock(sizeof(BITMAPINFOHEADER) + tableBytes + imageSize);
     if (!dib) return nullptr;
     dib->biSize = sizeof(BITMAPINFOHEADER);
     dib->biWidth = layout.width;
@@ -134,9 +135,9 @@ BITMAPINFOHEADER* ReadDibFile(const char* path) {
     dib->biCompression = BI_RGB;
     dib->biSizeImage = static_cast<DWORD>(imageSize);
     dib->biClrUsed = static_cast<DWORD>(layout.colorCount);
-    ReadColorTable(file, layout, reinterpret_cast<RGBQUAD*>(dib + 1));
+    ReadColorTable(file, layout, reinterpret_cast<RGBQUAD*>(dib.get() + 1));
 
-    BYTE* pixels = DibBits(dib);
+    BYTE* pixels = DibBits(dib.get());
     const int rowBytes = DibRowBytes(bits, layout.width);
     BOOL read = TRUE;
     if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4)
@@ -145,36 +146,25 @@ BITMAPINFOHEADER* ReadDibFile(const char* path) {
         read = ReadBitFieldPixels(file, layout, pixels, rowBytes);
     else
         ReadPlainPixels(file, layout, pixels, rowBytes);
-    if (!read) {
-        FreeDib(dib);
-        return nullptr;
-    }
+    if (!read) return nullptr;
     return dib;
 }
 
 HPALETTE CreateDibPalette(const BITMAPINFOHEADER* dib, BYTE flags) {
     const int count = static_cast<int>(dib->biClrUsed & 0xFFFF);
-    if (count == 0) return nullptr;
-    HLOCAL block = ::LocalAlloc(LMEM_FIXED, sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
-    if (!block) return nullptr;
-    LOGPALETTE* logPalette = static_cast<LOGPALETTE*>(block);
-    logPalette->palVersion = 0x300;
-    logPalette->palNumEntries = static_cast<WORD>(count);
     const RGBQUAD* table = reinterpret_cast<const RGBQUAD*>(dib + 1);
-    for (int i = 0; i < count; ++i)
-        logPalette->palPalEntry[i] = PALETTEENTRY{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, flags};
-    HPALETTE palette = ::CreatePalette(logPalette);
-    ::LocalFree(block);
-    return palette;
+    return CreatePaletteOf(count, [&](int i) {
+        return PALETTEENTRY{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, flags};
+    });
 }
 }
 
 BOOL CBmpImageImpl::Read(const char* path) {
     TakePath(path);
-    BITMAPINFOHEADER* dib = ReadDibFile(fileName);
+    UniqueDib dib = ReadDibFile(fileName);
     if (!dib) return FALSE;
-    AdoptDib(dib);
-    HPALETTE handle = CreateDibPalette(dib, 0);
+    AdoptDib(std::move(dib));
+    HPALETTE handle = CreateDibPalette(dibHeader.get(), 0);
     if (!handle) {
         colorType = 2;
         return TRUE;
@@ -187,7 +177,7 @@ BOOL CBmpImageImpl::Read(const char* path) {
     }
     palette->Attach(handle);
     ReplacePalette(std::move(palette));
-    SyncDibColorTable(dib, handle, 1);
+    SyncDibColorTable(dibHeader.get(), handle, 1);
     colorType = 3;
     return TRUE;
 }

@@ -27,11 +27,11 @@ BOOL WriteDibFile(const char* path, const BITMAPINFOHEADER* dib) {
 
 BOOL CBmpImageImpl::Write(const char* path) {
     TakePath(path);
-    if (!dibHeader) return FALSE;
+    if (!dibHeader.get()) return FALSE;
     // The file gets real colours; a picture without a palette already holds them.
-    if (imagePalette) SyncDibColorTable(dibHeader, static_cast<HPALETTE>(imagePalette->GetSafeHandle()), 0);
-    const BOOL written = WriteDibFile(fileName, dibHeader);
-    if (imagePalette) SyncDibColorTable(dibHeader, static_cast<HPALETTE>(imagePalette->GetSafeHandle()), 1);
+    if (imagePalette) SyncDibColorTable(dibHeader.get(), static_cast<HPALETTE>(imagePalette->GetSafeHandle()), 0);
+    const BOOL written = WriteDibFile(fileName, dibHeader.get());
+    if (imagePalette) SyncDibColorTable(dibHeader.get(), static_cast<HPALETTE>(imagePalette->GetSafeHandle()), 1);
     if (!written) ::DeleteFileA(fileName);
     return written;
 }

@@ -43,7 +43,7 @@ BYTE* DibBits(BITMAPINFOHEADER* dib) {
     return base + dib->biClrUsed * sizeof(RGBQUAD);
 }
 
-BITMAPINFOHEADER* AllocateDibBlock(size_t bytes) {
+UniqueDib AllocateDibBlock(size_t bytes) {
     HGLOBAL block = ::GlobalAlloc(GHND, bytes);
     if (!block) return nullptr;
     void* locked = ::GlobalLock(block);
@@ -51,21 +51,20 @@ BITMAPINFOHEADER* AllocateDibBlock(size_t bytes) {
         ::GlobalFree(block);
         return nullptr;
     }
-    return static_cast<BITMAPINFOHEADER*>(locked);
+    return UniqueDib(static_cast<BITMAPINFOHEADER*>(locked));
 }
 
-void FreeDib(BITMAPINFOHEADER* dib) {
-    if (!dib) return;
+void DibBlockDeleter::operator()(BITMAPINFOHEADER* dib) const {
     HGLOBAL block = ::GlobalHandle(dib);
     ::GlobalUnlock(block);
     ::GlobalFree(block);
 }
 
-BITMAPINFOHEADER* CreateDib(int bitsPerPixel, int width, int height) {
+UniqueDib CreateDib(int bitsPerPixel, int width, int height) {
     if (!IsPictureDepth(bitsPerPixel)) return nullptr;
     const size_t imageSize = DibImageSize(bitsPerPixel, width, height);
     if (imageSize == 0) return nullptr;
-    BITMAPINFOHEADER* dib = AllocateDibBlock(imageSize + kDibHeadRoom);
+    UniqueDib dib = AllocateDibBlock(imageSize + kDibHeadRoom);
     if (!dib) return nullptr;
     dib->biSize = sizeof(BITMAPINFOHEADER);
     dib->biWidth = width;
@@ -75,7 +74,7 @@ BITMAPINFOHEADER* CreateDib(int bitsPerPixel, int width, int height) {
     dib->biCompression = BI_RGB;
     dib->biSizeImage = static_cast<DWORD>(imageSize);
     dib->biClrUsed = bitsPerPixel <= 8 ? 1u << bitsPerPixel : 0;
-    RGBQUAD* table = reinterpret_cast<RGBQUAD*>(dib + 1);
+    RGBQUAD* table = reinterpret_cast<RGBQUAD*>(dib.get() + 1);
     for (DWORD i = 0; i < dib->biClrUsed; ++i) {
         const BYTE* color = kStandardColors[i % 16];
         table[i] = RGBQUAD{color[2], color[1], color[0], 0};

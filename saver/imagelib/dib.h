@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <memory>
 
 #include "saver/core/picture_budget.h"
 
@@ -24,13 +25,17 @@ int DibColorCount(const BITMAPINFOHEADER* dib);
 // First pixel row: after the colour table, or after the three masks of a bit-field DIB.
 BYTE* DibBits(BITMAPINFOHEADER* dib);
 
-// A zero-filled blank DIB with the 16 standard colours in its colour table; NULL when the
+// The one owner of a DIB block: unlocks and frees it.
+struct DibBlockDeleter {
+    void operator()(BITMAPINFOHEADER* dib) const;
+};
+using UniqueDib = std::unique_ptr<BITMAPINFOHEADER, DibBlockDeleter>;
+
+// A zero-filled blank DIB with the 16 standard colours in its colour table; empty when the
 // sizes are not possible or memory could not be had.
-BITMAPINFOHEADER* CreateDib(int bitsPerPixel, int width, int height);
-// Allocates a locked, zero-filled block for a DIB; NULL on failure.
-BITMAPINFOHEADER* AllocateDibBlock(size_t bytes);
-// Unlocks and frees a block from CreateDib or AllocateDibBlock; NULL is ignored.
-void FreeDib(BITMAPINFOHEADER* dib);
+UniqueDib CreateDib(int bitsPerPixel, int width, int height);
+// Allocates a locked, zero-filled block for a DIB; empty on failure.
+UniqueDib AllocateDibBlock(size_t bytes);
 
 // mode 1 puts the colour table in index form (entry i holds the 16-bit value i); any other
 // mode fills it with the palette's colours (the default palette when hPalette is NULL).

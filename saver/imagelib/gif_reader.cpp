@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "saver/core/picture_budget.h"
@@ -94,15 +95,13 @@ void ReadFirstImage(GifByteSource& source, unsigned long long fileBytes, CImageI
 
 BOOL CGifImageImpl::Read(const char* path) {
     TakePath(path);
-    FILE* file = std::fopen(fileName, "rb");
+    UniqueStdioFile file(std::fopen(fileName, "rb"));
     if (!file) return FALSE;
     char signature[4] = {};
-    const bool isGif = std::fread(signature, 1, 4, file) == 4 && std::memcmp(signature, "GIF8", 4) == 0;
-    if (isGif && std::fseek(file, 0, SEEK_SET) == 0) {
-        GifByteSource* source = new (std::nothrow) GifByteSource(file);
+    const bool isGif = std::fread(signature, 1, 4, file.get()) == 4 && std::memcmp(signature, "GIF8", 4) == 0;
+    if (isGif && std::fseek(file.get(), 0, SEEK_SET) == 0) {
+        std::unique_ptr<GifByteSource> source(new (std::nothrow) GifByteSource(file.get()));
         if (source) ReadFirstImage(*source, FileSizeAt(fileName), *this);
-        delete source;
     }
-    std::fclose(file);
     return isGif;
 }

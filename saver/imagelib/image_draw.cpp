@@ -11,7 +11,7 @@ UINT ColorUse(const CPalette* palette) { return palette ? DIB_PAL_COLORS : DIB_R
 }
 
 BOOL CImageImpl::Draw(CDC* dc, int x, int y, int width, int height, int xSrc, int firstScan) {
-    if (!dibHeader) return FALSE;
+    if (!dibHeader.get()) return FALSE;
     if (!dc || !dc->GetSafeHdc()) return TRUE;
     HDC hdc = dc->GetSafeHdc();
     ::RealizePalette(hdc);
@@ -19,13 +19,13 @@ BOOL CImageImpl::Draw(CDC* dc, int x, int y, int width, int height, int xSrc, in
     if (height == -1) height = imageHeight;
     ::SetDIBitsToDevice(hdc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), xSrc, 0,
                         static_cast<UINT>(firstScan), static_cast<UINT>(height), imageBits,
-                        reinterpret_cast<const BITMAPINFO*>(dibHeader), ColorUse(imagePalette.get()));
+                        reinterpret_cast<const BITMAPINFO*>(dibHeader.get()), ColorUse(imagePalette.get()));
     return TRUE;
 }
 
 BOOL CImageImpl::StretchDraw(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
                              int srcWidth, int srcHeight) {
-    if (!dibHeader) return FALSE;
+    if (!dibHeader.get()) return FALSE;
     if (!dc || !dc->GetSafeHdc()) return TRUE;
     HDC hdc = dc->GetSafeHdc();
     if (destWidth == -1) destWidth = imageWidth;
@@ -36,7 +36,7 @@ BOOL CImageImpl::StretchDraw(CDC* dc, int xDest, int yDest, int destWidth, int d
     ::SetStretchBltMode(hdc, COLORONCOLOR);
     if (transparentIndex == -1 || bitsPerPixel > 8) {
         ::StretchDIBits(hdc, xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth, srcHeight, imageBits,
-                        reinterpret_cast<const BITMAPINFO*>(dibHeader), ColorUse(imagePalette.get()), SRCCOPY);
+                        reinterpret_cast<const BITMAPINFO*>(dibHeader.get()), ColorUse(imagePalette.get()), SRCCOPY);
         return TRUE;
     }
     return DrawTransparent(hdc, xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth, srcHeight);
@@ -52,7 +52,7 @@ BOOL CImageImpl::DrawTransparent(HDC hdc, int xDest, int yDest, int destWidth, i
     if (!saved) return FALSE;
     const int black = NearestPaletteIndex(imagePalette.get(), 0, 0, 0);
     const int white = NearestPaletteIndex(imagePalette.get(), 255, 255, 255);
-    const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(dibHeader);
+    const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(dibHeader.get());
     const UINT use = ColorUse(imagePalette.get());
 
     for (int y = 0; y < imageHeight; ++y)

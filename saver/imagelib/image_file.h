@@ -1,7 +1,17 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdio>
+
 #include "framework/win_handles.h"
+
+// A C stream opened for a library that reads through stdio (libjpeg, libpng); closed with
+// its owner.
+struct StdioFileTraits {
+    static FILE* Invalid() { return nullptr; }
+    static void Close(FILE* file) { std::fclose(file); }
+};
+using UniqueStdioFile = UniqueHandle<StdioFileTraits>;
 
 // A file opened for reading or created for writing through the Win32 file calls; closed
 // when the object goes away.

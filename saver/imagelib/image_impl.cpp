@@ -17,20 +17,19 @@ int SubByteShift(int x, int bitsPerPixel) { return 8 - bitsPerPixel - (x * bitsP
 CImageImpl::~CImageImpl() { ReleasePicture(); }
 
 void CImageImpl::ReleasePicture() {
-    FreeDib(dibHeader);
-    dibHeader = nullptr;
+    dibHeader.reset();
     imageBits = nullptr;
     imagePalette.reset();
 }
 
-void CImageImpl::AdoptDib(BITMAPINFOHEADER* dib) {
+void CImageImpl::AdoptDib(UniqueDib dib) {
     ReleasePicture();
-    dibHeader = dib;
-    imageWidth = dib->biWidth;
-    imageHeight = dib->biHeight;
-    bitsPerPixel = dib->biBitCount;
+    dibHeader = std::move(dib);
+    imageWidth = dibHeader->biWidth;
+    imageHeight = dibHeader->biHeight;
+    bitsPerPixel = dibHeader->biBitCount;
     rowBytes = DibRowBytes(bitsPerPixel, imageWidth);
-    imageBits = DibBits(dib);
+    imageBits = DibBits(dibHeader.get());
 }
 
 void CImageImpl::ReplacePalette(std::unique_ptr<CPalette> palette) { imagePalette = std::move(palette); }
@@ -38,7 +37,7 @@ void CImageImpl::ReplacePalette(std::unique_ptr<CPalette> palette) { imagePalett
 void CImageImpl::MovePictureFrom(CImageImpl& source) {
     if (&source == this) return;
     ReleasePicture();
-    dibHeader = source.dibHeader;
+    dibHeader = std::move(source.dibHeader);
     imageBits = source.imageBits;
     imagePalette = std::move(source.imagePalette);
     imageWidth = source.imageWidth;
@@ -47,7 +46,6 @@ void CImageImpl::MovePictureFrom(CImageImpl& source) {
     colorType = source.colorType;
     rowBytes = source.rowBytes;
     transparentIndex = source.transparentIndex;
-    source.dibHeader = nullptr;
     source.imageBits = nullptr;
     source.imageWidth = source.imageHeight = source.bitsPerPixel = source.rowBytes = 0;
 }
@@ -59,7 +57,7 @@ BOOL CImageImpl::IsInside(int x, int y) const {
 int CImageImpl::Create(int width, int height, int bits, int type) {
     ReleasePicture();
     dibHeader = CreateDib(bits, width, height);
-    if (!dibHeader) {
+    if (!dibHeader.get()) {
         // An empty picture must not claim a size, or pixel access would reach for rows.
         imageWidth = imageHeight = bitsPerPixel = rowBytes = 0;
         return 0;
@@ -69,7 +67,7 @@ int CImageImpl::Create(int width, int height, int bits, int type) {
     bitsPerPixel = bits;
     colorType = type >= 0 ? type : (bits <= 8 ? 0 : kColorBits);
     rowBytes = DibRowBytes(bits, width);
-    imageBits = DibBits(dibHeader);
+    imageBits = DibBits(dibHeader.get());
     return rowBytes;
 }
 
@@ -99,8 +97,8 @@ BOOL CImageImpl::GetPixelRGB(int x, int y, BYTE* red, BYTE* green, BYTE* blue) c
     if (bitsPerPixel <= 8) {
         // Without a palette the colour table is in RGB form.
         const int index = GetPixelIndex(x, y);
-        if (index >= DibColorCount(dibHeader)) return FALSE;
-        const RGBQUAD& entry = reinterpret_cast<const RGBQUAD*>(dibHeader + 1)[index];
+        if (index >= DibColorCount(dibHeader.get())) return FALSE;
+        const RGBQUAD& entry = reinterpret_cast<const RGBQUAD*>(dibHeader.get() + 1)[index];
         *red = entry.rgbRed;
         *green = entry.rgbGreen;
         *blue = entry.rgbBlue;
@@ -129,8 +127,8 @@ BOOL CImageImpl::SetPixelRGB(int x, int y, BYTE red, BYTE green, BYTE blue) {
     }
     if (bitsPerPixel <= 8) {
         // A picture of indices without a palette: the nearest colour of its RGB table.
-        const RGBQUAD* table = reinterpret_cast<const RGBQUAD*>(dibHeader + 1);
-        const int count = DibColorCount(dibHeader) < (1 << bitsPerPixel) ? DibColorCount(dibHeader) : (1 << bitsPerPixel);
+        const RGBQUAD* table = reinterpret_cast<const RGBQUAD*>(dibHeader.get() + 1);
+        const int count = DibColorCount(dibHeader.get()) < (1 << bitsPerPixel) ? DibColorCount(dibHeader.get()) : (1 << bitsPerPixel);
         int best = 0;
         long bestDistance = -1;
         for (int i = 0; i < count; ++i) {
@@ -167,7 +165,7 @@ void CImageImpl::SetPalette(int count, const BYTE* reds, const BYTE* greens, con
     if (!palette) return;
     CreatePaletteFromArrays(palette, count, reds, greens, blues);
     colorType |= kPaletteBits | kColorBits;
-    SyncDibColorTable(dibHeader, static_cast<HPALETTE>(palette->GetSafeHandle()), 1);
+    SyncDibColorTable(dibHeader.get(), static_cast<HPALETTE>(palette->GetSafeHandle()), 1);
 }
 
 BOOL CImageImpl::SetPaletteTriplets(int count, const BYTE* rgb) {
@@ -184,12 +182,12 @@ BOOL CImageImpl::SetPaletteTriplets(int count, const BYTE* rgb) {
     }
     CreatePaletteFromArrays(palette, count, reds, greens, blues);
     colorType |= kPaletteBits | kColorBits;
-    return SyncDibColorTable(dibHeader, static_cast<HPALETTE>(palette->GetSafeHandle()), 1);
+    return SyncDibColorTable(dibHeader.get(), static_cast<HPALETTE>(palette->GetSafeHandle()), 1);
 }
 
 BOOL CImageImpl::AttachPalette(CPalette* palette) {
     if (!palette) return FALSE;
     if (palette != imagePalette.get()) ReplacePalette(std::unique_ptr<CPalette>(palette));
     colorType |= kPaletteBits | kColorBits;
-    return SyncDibColorTable(dibHeader, static_cast<HPALETTE>(palette->GetSafeHandle()), 1);
+    return SyncDibColorTable(dibHeader.get(), static_cast<HPALETTE>(palette->GetSafeHandle()), 1);
 }

@@ -5,6 +5,7 @@
 
 #include "framework/cstring.h"
 #include "framework/gdi.h"
+#include "saver/imagelib/dib.h"
 
 // One picture in memory: a packed device-independent bitmap (header, colour table, rows
 // bottom-up) in one locked global block, plus an optional logical palette. While a palette
@@ -50,7 +51,8 @@ public:
     int bitsPerPixel = 0;
     int colorType = 0;
     int rowBytes = 0;
-    BITMAPINFOHEADER* dibHeader = nullptr;
+    // The packed DIB; imageBits points at its rows.
+    UniqueDib dibHeader;
     int transparentIndex = -1;
     std::unique_ptr<CPalette> imagePalette;
 
@@ -58,7 +60,7 @@ protected:
     // Frees the DIB and the palette; the picture is empty afterwards.
     void ReleasePicture();
     // Takes over a packed DIB made elsewhere (a file reader) and derives the members from it.
-    void AdoptDib(BITMAPINFOHEADER* dib);
+    void AdoptDib(UniqueDib dib);
     void ReplacePalette(std::unique_ptr<CPalette> palette);
 
 private:

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "saver/core/picture_budget.h"
@@ -20,6 +21,7 @@ struct JpegReadJob {
     FILE* file;
     unsigned long long fileBytes;
     CImageImpl* image;
+    bool decoded;
 };
 
 void AttachGreyRamp(CImageImpl* image, int levels) {
@@ -30,12 +32,6 @@ void AttachGreyRamp(CImageImpl* image, int levels) {
 
 BOOL DecodeJpeg(JpegReadJob* job) {
     j_decompress_ptr cinfo = &job->cinfo;
-    cinfo->err = InstallJpegErrorManager(&job->error);
-    if (setjmp(job->error.recovery)) {
-        jpeg_destroy_decompress(cinfo);
-        return FALSE;
-    }
-    jpeg_create_decompress(cinfo);
     cinfo->mem->max_memory_to_use = kMaxJpegWorkMemory;
     InstallJpegScanLimit(cinfo, &job->scanLimit);
     jpeg_stdio_src(cinfo, job->file);
@@ -46,10 +42,7 @@ BOOL DecodeJpeg(JpegReadJob* job) {
     // quantiser only serves three components: they are refused rather than shown wrong.
     const bool tooLarge = static_cast<unsigned long long>(cinfo->image_width) * cinfo->image_height > kMaxJpegPixels ||
                           !FitsPictureBudget(cinfo->image_width, cinfo->image_height, 1, job->fileBytes);
-    if (cinfo->num_components == 4 || tooLarge) {
-        jpeg_destroy_decompress(cinfo);
-        return FALSE;
-    }
+    if (cinfo->num_components == 4 || tooLarge) return FALSE;
     if (!grey) {
         cinfo->quantize_colors = TRUE;
         cinfo->desired_number_of_colors = kQuantisedColors;
@@ -59,10 +52,7 @@ BOOL DecodeJpeg(JpegReadJob* job) {
     CImageImpl* image = job->image;
     const int width = static_cast<int>(cinfo->output_width);
     const int height = static_cast<int>(cinfo->output_height);
-    if (cinfo->output_components != 1 || image->Create(width, height, 8, -1) == 0) {
-        jpeg_destroy_decompress(cinfo);
-        return FALSE;
-    }
+    if (cinfo->output_components != 1 || image->Create(width, height, 8, -1) == 0) return FALSE;
     if (grey)
         AttachGreyRamp(image, 256);
     else
@@ -78,32 +68,24 @@ BOOL DecodeJpeg(JpegReadJob* job) {
         if (cinfo->output_scanline < cinfo->output_height) target -= image->rowBytes;
     }
     jpeg_finish_decompress(cinfo);
-    jpeg_destroy_decompress(cinfo);
     return TRUE;
 }
+
 }
 
 BOOL CJpegImageImpl::Read(const char* path) {
     TakePath(path);
-    FILE* file = std::fopen(fileName, "rb");
+    UniqueStdioFile file(std::fopen(fileName, "rb"));
     if (!file) return FALSE;
     if (HasPixHeader(fileName)) {
         BYTE header[kPixHeaderSize];
-        if (std::fread(header, 1, kPixHeaderSize, file) != kPixHeaderSize) {
-            std::fclose(file);
-            return FALSE;
-        }
+        if (std::fread(header, 1, kPixHeaderSize, file.get()) != kPixHeaderSize) return FALSE;
     }
-    JpegReadJob* job = new (std::nothrow) JpegReadJob();
-    if (!job) {
-        std::fclose(file);
-        return FALSE;
-    }
-    job->file = file;
+    std::unique_ptr<JpegReadJob> job(new (std::nothrow) JpegReadJob());
+    if (!job) return FALSE;
+    job->file = file.get();
     job->fileBytes = FileSizeAt(fileName);
     job->image = this;
-    const BOOL decoded = DecodeJpeg(job);
-    delete job;
-    std::fclose(file);
-    return decoded;
+    job->cinfo.err = InstallJpegErrorManager(&job->error);
+    return RunJpegDecode(job.get(), DecodeJpeg) ? TRUE : FALSE;
 }

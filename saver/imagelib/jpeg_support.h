@@ -15,6 +15,22 @@ struct JpegErrorManager {
 
 jpeg_error_mgr* InstallJpegErrorManager(JpegErrorManager* manager);
 
+// Runs `decode` on a job of plain data holding `cinfo`, `error` (already installed) and
+// `decoded`. A library error jumps back here and calls `failed` while the library's state
+// still stands; whichever way the decode ends, the decompressor is destroyed once, below.
+template <class Job, class Decode>
+bool RunJpegDecode(Job* job, Decode decode, void (*failed)(Job*) = nullptr) {
+    if (setjmp(job->error.recovery)) {
+        if (failed) failed(job);
+        job->decoded = false;
+    } else {
+        jpeg_create_decompress(&job->cinfo);
+        job->decoded = decode(job);
+    }
+    jpeg_destroy_decompress(&job->cinfo);
+    return job->decoded;
+}
+
 // Stops a decode after too many progressive scans, which could keep a crafted small file
 // decoding for minutes.
 struct JpegScanLimit {

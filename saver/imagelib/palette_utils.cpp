@@ -1,17 +1,20 @@
 #include "saver/imagelib/palette_utils.h"
 
-BOOL CreatePaletteFromArrays(CPalette* palette, int count, const BYTE* reds, const BYTE* greens, const BYTE* blues) {
-    if (!palette || palette->GetSafeHandle() || count <= 0 || count > 256) return FALSE;
-    HLOCAL block = ::LocalAlloc(LMEM_FIXED, sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
-    if (!block) return FALSE;
-    LOGPALETTE* logPalette = static_cast<LOGPALETTE*>(block);
+HPALETTE CreatePaletteOf(int count, const std::function<PALETTEENTRY(int)>& entryAt) {
+    if (count <= 0 || count > 256) return nullptr;
+    UniqueLocalMemory block(::LocalAlloc(LMEM_FIXED, sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY)));
+    if (!block) return nullptr;
+    LOGPALETTE* logPalette = static_cast<LOGPALETTE*>(block.get());
     logPalette->palVersion = 0x300;
     logPalette->palNumEntries = static_cast<WORD>(count);
-    for (int i = 0; i < count; ++i)
-        logPalette->palPalEntry[i] = PALETTEENTRY{reds[i], greens[i], blues[i], 0};
-    const BOOL created = palette->CreatePalette(logPalette);
-    ::LocalFree(block);
-    return created;
+    for (int i = 0; i < count; ++i) logPalette->palPalEntry[i] = entryAt(i);
+    return ::CreatePalette(logPalette);
+}
+
+BOOL CreatePaletteFromArrays(CPalette* palette, int count, const BYTE* reds, const BYTE* greens, const BYTE* blues) {
+    if (!palette || palette->GetSafeHandle() || count <= 0 || count > 256) return FALSE;
+    return palette->Attach(
+        CreatePaletteOf(count, [&](int i) { return PALETTEENTRY{reds[i], greens[i], blues[i], 0}; }));
 }
 
 BOOL GetPaletteRGB(const CPalette* palette, int index, BYTE* red, BYTE* green, BYTE* blue) {

@@ -1,8 +1,13 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 #include "framework/gdi.h"
 
+// A GDI palette of `count` (1 to 256) entries, entry i being `entryAt(i)`; NULL for another
+// count or without memory.
+HPALETTE CreatePaletteOf(int count, const std::function<PALETTEENTRY(int)>& entryAt);
 // Builds the GDI palette of an empty CPalette from three arrays of `count` (1 to 256)
 // entries; FALSE when the CPalette already holds one or memory could not be had.
 BOOL CreatePaletteFromArrays(CPalette* palette, int count, const BYTE* reds, const BYTE* greens, const BYTE* blues);

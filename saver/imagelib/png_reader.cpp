@@ -10,6 +10,7 @@
 #include "saver/imagelib/image_file.h"
 #include "saver/imagelib/image_impl.h"
 #include "saver/imagelib/png_chunk_filter.h"
+#include "saver/imagelib/png_support.h"
 
 namespace {
 // Transparent areas are composited over this colour.
@@ -28,6 +29,7 @@ struct PngReadJob {
     png_structp png;
     png_infop info;
     BYTE* row;
+    bool decoded;
 };
 
 void AttachGreyRamp(CImageImpl* image, int fileDepth) {
@@ -38,14 +40,6 @@ void AttachGreyRamp(CImageImpl* image, int fileDepth) {
 }
 
 BOOL DecodePng(PngReadJob* job) {
-    job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!job->png) return FALSE;
-    job->info = png_create_info_struct(job->png);
-    if (!job->info || setjmp(png_jmpbuf(job->png))) {
-        std::free(job->row);
-        png_destroy_read_struct(&job->png, &job->info, nullptr);
-        return FALSE;
-    }
     png_structp png = job->png;
     png_infop info = job->info;
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
@@ -76,18 +70,13 @@ BOOL DecodePng(PngReadJob* job) {
     const int width = static_cast<int>(png_get_image_width(png, info));
     const int height = static_cast<int>(png_get_image_height(png, info));
     const int depth = png_get_bit_depth(png, info) * png_get_channels(png, info);
-    if (depth != 1 && depth != 4 && depth != 8 && depth != 24) {
-        png_destroy_read_struct(&job->png, &job->info, nullptr);
-        return FALSE;
-    }
+    if (depth != 1 && depth != 4 && depth != 8 && depth != 24) return FALSE;
     int pictureType = palette ? PNG_COLOR_TYPE_PALETTE : (grey ? PNG_COLOR_TYPE_GRAY : fileType);
     if (greyToColour) pictureType = (fileType & PNG_COLOR_MASK_ALPHA) ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     CImageImpl* image = job->image;
     if (!FitsPictureBudget(width, height, DibPixelBytes(depth), job->fileBytes) ||
-        image->Create(width, height, depth, pictureType) == 0) {
-        png_destroy_read_struct(&job->png, &job->info, nullptr);
+        image->Create(width, height, depth, pictureType) == 0)
         return FALSE;
-    }
     if (palette) {
         png_colorp entries = nullptr;
         int count = 0;
@@ -109,20 +98,17 @@ BOOL DecodePng(PngReadJob* job) {
             std::memcpy(target, job->row, rowLength);
         }
     }
-    std::free(job->row);
-    job->row = nullptr;
     png_read_end(png, nullptr);
-    png_destroy_read_struct(&job->png, &job->info, nullptr);
     return TRUE;
 }
+
 }
 
 BOOL CPngImageImpl::Read(const char* path) {
     TakePath(path);
-    FILE* file = std::fopen(fileName, "rb");
+    UniqueStdioFile file(std::fopen(fileName, "rb"));
     if (!file) return FALSE;
-    PngReadJob job = {file, FileSizeAt(fileName), this, nullptr, nullptr, nullptr};
-    const BOOL decoded = DecodePng(&job);
-    std::fclose(file);
-    return decoded;
+    PngReadJob job = {file.get(), FileSizeAt(fileName), this, nullptr, nullptr, nullptr, false};
+    job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    return RunPngDecode(&job, DecodePng) ? TRUE : FALSE;
 }

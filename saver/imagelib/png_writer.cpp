@@ -26,8 +26,8 @@ int PictureColors(const CImageImpl& image, png_color colors[256]) {
         BYTE r = 0, g = 0, b = 0;
         if (image.imagePalette) {
             GetPaletteRGB(image.imagePalette.get(), i, &r, &g, &b);
-        } else if (i < DibColorCount(image.dibHeader)) {
-            const RGBQUAD& entry = reinterpret_cast<const RGBQUAD*>(image.dibHeader + 1)[i];
+        } else if (i < DibColorCount(image.dibHeader.get())) {
+            const RGBQUAD& entry = reinterpret_cast<const RGBQUAD*>(image.dibHeader.get() + 1)[i];
             r = entry.rgbRed;
             g = entry.rgbGreen;
             b = entry.rgbBlue;
@@ -88,7 +88,7 @@ BOOL EncodePng(PngWriteJob* job) {
 
 BOOL CPngImageImpl::Write(const char* path) {
     TakePath(path);
-    if (!dibHeader) return FALSE;
+    if (!dibHeader.get()) return FALSE;
     FILE* file = std::fopen(fileName, "wb");
     if (!file) return FALSE;
     PngWriteJob job = {file, this, nullptr, nullptr, nullptr};

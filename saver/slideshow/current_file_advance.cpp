@@ -67,7 +67,7 @@ CString NextFromFolder(SettingsRecord& record, FolderCache& folder, const CStrin
 
 }  // namespace
 
-BOOL AdvanceToNextPicture(SettingsRecord& record, HANDLE& scanSlot, FolderCache& folder) {
+BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache& folder) {
     SaverSettings& s = record.Settings();
     // The file list never fails.
     if (s.FileMode != SOURCE_DIRECTORY) {
@@ -82,7 +82,7 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, HANDLE& scanSlot, FolderCache&
         return TRUE;
     }
     if (s.Directory.IsEmpty()) return FALSE;
-    folder.Refresh(s.Directory, scanSlot, record);
+    folder.Refresh(s.Directory, scan, record);
     const CString next = NextFromFolder(record, folder, NameOfPath(s.CurrentFile));
     folder.Keep(record);
     if (next.IsEmpty()) {

@@ -41,13 +41,13 @@ std::vector<CString> PicturesOf(const std::vector<CString>& entries) {
 }
 }  // namespace
 
-void FolderCache::Refresh(const CString& directory, HANDLE& scanSlot, SettingsRecord& record) {
+void FolderCache::Refresh(const CString& directory, UniqueFind& scan, SettingsRecord& record) {
     uint64_t lastWrite = 0;
     const bool timeKnown = KeptLastWrite(directory, &lastWrite);
     const bool sameFolder = timeKnown && directory == m_listing.directory && lastWrite == m_listing.lastWrite;
     if (m_reusable && sameFolder) {
         // A scan left open is closed all the same, as a fresh scan would close it.
-        CloseFolderScan(scanSlot);
+        scan.reset();
         return;
     }
     // The listing an earlier run kept, once a run: it was kept only when it could be used again.
@@ -60,14 +60,14 @@ void FolderCache::Refresh(const CString& directory, HANDLE& scanSlot, SettingsRe
             m_listing = std::move(kept);
             m_pictures = PicturesOf(m_listing.entries);
             m_reusable = true;
-            CloseFolderScan(scanSlot);
+            scan.reset();
             return;
         }
     }
 
     FILETIME scanStart = {};
     ::GetSystemTimeAsFileTime(&scanStart);
-    m_listing = FolderListing{directory, lastWrite, SortLocale(), ReadFolderEntries(directory, scanSlot), {}};
+    m_listing = FolderListing{directory, lastWrite, SortLocale(), ReadFolderEntries(directory, scan), {}};
     m_pictures = PicturesOf(m_listing.entries);
     m_reusable = timeKnown && Ticks(scanStart) > lastWrite + kSettledTime;
     m_changed = m_reusable;

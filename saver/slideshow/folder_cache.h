@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "framework/cstring.h"
+#include "framework/win_handles.h"
 #include "saver/core/folder_listing.h"
 #include "saver/settings/settings_record.h"
 
@@ -13,8 +14,8 @@
 class FolderCache {
 public:
     // Brings the listing of `directory` up to date: the one kept in memory, else the one
-    // kept in `record`'s registry key, else a scan through `scanSlot`.
-    void Refresh(const CString& directory, HANDLE& scanSlot, SettingsRecord& record);
+    // kept in `record`'s registry key, else a scan through `scan`.
+    void Refresh(const CString& directory, UniqueFind& scan, SettingsRecord& record);
 
     // Every entry in the order the file system returned them.
     const std::vector<CString>& Entries() const { return m_listing.entries; }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "tests/app/saver_runner.h"
 #include "saver/app/password_change.h"
 #include "tests/support/registry_fixture.h"
+#include "tests/support/saver_runner.h"
 
 namespace {
 

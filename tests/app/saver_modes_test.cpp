@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/app/saver_runner.h"
 #include "tests/support/registry_fixture.h"
+#include "tests/support/saver_runner.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/app/saver_runner.h"
 #include "tests/support/registry_fixture.h"
+#include "tests/support/saver_runner.h"
 
 namespace {
 

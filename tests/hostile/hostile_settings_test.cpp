@@ -6,9 +6,9 @@
 
 #include "saver/imagelib/image_impl.h"
 #include "saver/settings/saver_settings.h"
-#include "tests/app/saver_runner.h"
 #include "tests/support/pix_pictures.h"
 #include "tests/support/registry_fixture.h"
+#include "tests/support/saver_runner.h"
 #include "tests/support/screen.h"
 #include "tests/support/settings_values.h"
 #include "tests/support/wine_paths.h"

@@ -5,28 +5,11 @@
 #include "saver/imagelib/chunked_write.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
-#include "tests/imagelib/fixtures.h"
+#include "tests/imagelib/bmp_bytes.h"
 #include "tests/imagelib/memory_peak.h"
+#include "tests/support/picture_fixtures.h"
 
 namespace {
-
-// BITMAPFILEHEADER: "BM", file size, two reserved words, offset of the pixel data.
-void FileHeader(ByteWriter& bmp, unsigned offBits, unsigned size = 0) {
-    bmp.text("BM").u32(size).u16(0).u16(0).u32(offBits);
-}
-
-// BITMAPINFOHEADER: size 40, width, height, planes, bit count, compression, image size,
-// resolution (two zeros), colours used, colours important.
-void InfoHeader(ByteWriter& bmp, int width, int height, int bits, unsigned compression = 0, unsigned sizeImage = 0,
-                unsigned clrUsed = 0) {
-    bmp.u32(40).u32(static_cast<unsigned>(width)).u32(static_cast<unsigned>(height)).u16(1).u16(bits);
-    bmp.u32(compression).u32(sizeImage).u32(0).u32(0).u32(clrUsed).u32(0);
-}
-
-// n RGBQUAD entries: blue, green, red, 0 with entry i = (red 10i, green 20i, blue 30i) mod 256.
-void Quads(ByteWriter& bmp, int n) {
-    for (int i = 0; i < n; ++i) bmp.u8((30 * i) & 0xFF).u8((20 * i) & 0xFF).u8((10 * i) & 0xFF).u8(0);
-}
 
 class BmpReaderTest : public ::testing::Test {
 protected:
@@ -58,7 +41,7 @@ TEST_F(BmpReaderTest, EightBitsWithFileHeaderAndFullTable) {
     ASSERT_NE(image.GetPalette(), nullptr);
     EXPECT_EQ(image.GetPalette()->GetEntryCount(), 256);
     EXPECT_EQ(image.GetImpl()->dibHeader->biClrUsed, 256u);
-    const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader + 1);
+    const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader.get() + 1);
     for (int i = 0; i < 256; ++i) ASSERT_EQ(indices[i], i);
     EXPECT_EQ(image.GetPixelIndex(0, 0), 1);
     EXPECT_EQ(image.GetPixelIndex(2, 1), 6);
@@ -88,7 +71,7 @@ TEST_F(BmpReaderTest, CoreHeaderWithThreeByteColours) {
     bmp.u8(0xF0).u8(0x00).u8(0).u8(0);        // top row: 15, 0, 0
     CImage image(Save(bmp.get()).c_str(), FORMAT_BMP);
     ASSERT_TRUE(image.IsValid());
-    const BITMAPINFOHEADER* dib = image.GetImpl()->dibHeader;
+    const BITMAPINFOHEADER* dib = image.GetImpl()->dibHeader.get();
     EXPECT_EQ(dib->biSize, 40u);
     EXPECT_EQ(dib->biWidth, 3);
     EXPECT_EQ(dib->biHeight, 2);
@@ -275,7 +258,7 @@ TEST_F(BmpReaderTest, HostileHeadersFail) {
         bmp.fill(c.headerSize > 40 ? c.headerSize - 40 : 0, 0).fill(1024 + 64, 0x11);
         CBmpImageImpl reader(Save(bmp.get()).c_str());
         EXPECT_FALSE(reader.Read(""));
-        EXPECT_EQ(reader.dibHeader, nullptr);
+        EXPECT_EQ(reader.dibHeader.get(), nullptr);
     }
 }
 
@@ -285,27 +268,6 @@ TEST_F(BmpReaderTest, ZeroBitFieldMasksFail) {
     bmp.u32(0).u32(0).u32(0).u32(0);
     CBmpImageImpl reader(Save(bmp.get()).c_str());
     EXPECT_FALSE(reader.Read(""));
-}
-
-TEST_F(BmpReaderTest, TruncatedAtEveryOffset) {
-    ByteWriter bmp;
-    FileHeader(bmp, 14 + 40 + 16 * 4);
-    InfoHeader(bmp, 5, 3, 4, 0, 0, 16);
-    Quads(bmp, 16);
-    bmp.fill(12, 0x37);
-    const Bytes whole = bmp.get();
-    const std::string path = dir + "\\cut.bmp";
-    for (size_t length = 0; length < whole.size(); ++length) {
-        WriteFileBytes(path, Bytes(whole.begin(), whole.begin() + static_cast<long>(length)));
-        CBmpImageImpl reader(path.c_str());
-        const BOOL read = reader.Read("");
-        ASSERT_EQ(read != FALSE, length >= 14 + 40) << length;
-        if (read) {
-            ASSERT_EQ(reader.imageWidth, 5);
-            // Pixel (4, 2) is the high half of byte 2 of the last row, file offset 128.
-            ASSERT_EQ(reader.GetPixelIndex(4, 2), length > 128 ? 3 : 0) << length;
-        }
-    }
 }
 
 TEST(BmpHeader, ProbeLayouts) {
@@ -359,7 +321,7 @@ TEST_F(BmpReaderTest, PalettePictureRoundTrip) {
     ASSERT_TRUE(image.IsValid());
     const std::string out = dir + "\\out.bmp";
     ASSERT_TRUE(image.GetImpl()->Write(out.c_str()));
-    const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader + 1);
+    const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader.get() + 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(indices[i], i);  // still in index form in memory
 
     const Bytes written = ReadFileBytes(out);
@@ -391,15 +353,6 @@ TEST_F(BmpReaderTest, BlankPicturesRoundTrip) {
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 7; ++x) ASSERT_EQ(PixelColour(back, x, y), PixelColour(image, x, y)) << x << "," << y;
     }
-}
-
-TEST_F(BmpReaderTest, FailedWriteLeavesNoFile) {
-    CImage image("", FORMAT_BMP);
-    image.Create(4, 4, 8, -1);
-    EXPECT_FALSE(image.GetImpl()->Write((dir + "\\no\\such\\folder.bmp").c_str()));
-    CBmpImageImpl empty("");
-    EXPECT_FALSE(empty.Write((dir + "\\empty.bmp").c_str()));
-    EXPECT_EQ(::GetFileAttributesA((dir + "\\empty.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "framework/gdi.h"
 #include "saver/imagelib/gif_rows.h"
 #include "saver/imagelib/image.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/process.h"
 #include "tests/support/screen.h"
-#include "tests/imagelib/fixtures.h"
 
 namespace {
 

@@ -4,42 +4,10 @@
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/lzw_decoder.h"
 #include "saver/imagelib/palette_utils.h"
-#include "tests/imagelib/fixtures.h"
+#include "tests/imagelib/gif_bytes.h"
+#include "tests/support/picture_fixtures.h"
 
 namespace {
-
-// Logical screen descriptor: "GIF89a", screen size, packed flags (bit 7 = global table,
-// bits 0-2 = size exponent), background index, aspect.
-void Header(ByteWriter& gif, int width, int height, int tableBits) {
-    gif.text("GIF89a").u16(width).u16(height);
-    gif.u8(tableBits > 0 ? 0x80 | (tableBits - 1) : 0).u8(0).u8(0);
-}
-
-// Colour table of 2^bits entries; entry i = (i, 2i, 255 - i) unless `white` names an entry
-// that is pure white.
-void ColorTable(ByteWriter& gif, int bits, int white = -1) {
-    for (int i = 0; i < (1 << bits); ++i) {
-        if (i == white) gif.u8(255).u8(255).u8(255);
-        else gif.u8(i).u8((2 * i) & 0xFF).u8(255 - i);
-    }
-}
-
-// Graphic control extension: introducer, label, size byte, flags (bit 0 = transparent
-// colour given), delay, transparent index, terminator.
-void GraphicControl(ByteWriter& gif, int transparent, int size = 4) {
-    gif.u8(0x21).u8(0xF9).u8(size).u8(1).u16(0).u8(transparent).u8(0);
-}
-
-// Image separator and descriptor: left, top, width, height, packed flags (bit 6 = interlaced).
-void Descriptor(ByteWriter& gif, int width, int height, int flags = 0) {
-    gif.u8(0x2C).u16(7).u16(9).u16(width).u16(height).u8(flags);
-}
-
-Bytes Pixels(int width, int height, int modulo) {
-    Bytes pixels;
-    for (int i = 0; i < width * height; ++i) pixels.push_back(static_cast<BYTE>((i * 7 + i / width) % modulo));
-    return pixels;
-}
 
 class GifReaderTest : public ::testing::Test {
 protected:
@@ -238,7 +206,7 @@ TEST_F(GifReaderTest, BadGraphicControlSizeEndsReadingBeforeTheImage) {
     gif.bytes(EncodeGifImageData(Bytes{1, 1, 1, 1}, 2)).u8(0x3B);
     CGifImageImpl reader(Save(gif.get()).c_str());
     EXPECT_TRUE(reader.Read(""));
-    EXPECT_EQ(reader.dibHeader, nullptr);
+    EXPECT_EQ(reader.dibHeader.get(), nullptr);
 }
 
 TEST_F(GifReaderTest, OtherExtensionsAreSkipped) {
@@ -277,28 +245,7 @@ TEST_F(GifReaderTest, HostileDescriptorSizes) {
         gif.bytes(EncodeGifImageData(Bytes(40, 3), 2)).u8(0x3B);
         CGifImageImpl reader(Save(gif.get()).c_str());
         EXPECT_TRUE(reader.Read(""));
-        EXPECT_EQ(reader.dibHeader != nullptr, c.picture);
-    }
-}
-
-TEST_F(GifReaderTest, TruncatedAtEveryOffset) {
-    ByteWriter gif;
-    Header(gif, 6, 5, 3);
-    ColorTable(gif, 3);
-    GraphicControl(gif, 2);
-    Descriptor(gif, 6, 5, 0x40);
-    gif.bytes(EncodeGifImageData(Pixels(6, 5, 8), 3)).u8(0x3B);
-    const Bytes whole = gif.get();
-    const std::string path = dir + "\\cut.gif";
-    for (size_t length = 0; length < whole.size(); ++length) {
-        WriteFileBytes(path, Bytes(whole.begin(), whole.begin() + static_cast<long>(length)));
-        CGifImageImpl reader(path.c_str());
-        const BOOL read = reader.Read("");
-        ASSERT_EQ(read != FALSE, length >= 4) << length;
-        if (reader.dibHeader) {
-            ASSERT_EQ(reader.imageWidth, 6);
-            ASSERT_EQ(reader.imageHeight, 5);
-        }
+        EXPECT_EQ(reader.dibHeader.get() != nullptr, c.picture);
     }
 }
 

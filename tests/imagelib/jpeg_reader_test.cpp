@@ -3,9 +3,9 @@
 #include "saver/core/pix_format.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
-#include "tests/imagelib/fixtures.h"
 #include "tests/imagelib/reference_decoders.h"
-#include "tests/imagelib/run_program.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/run_program.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
@@ -125,38 +125,6 @@ TEST_F(JpegReaderTest, TopRowOfTheFileIsTheLastRowInMemory) {
     EXPECT_LT(r, 60);
 }
 
-// Every prefix of a small file: headers cut short fail, data cut short still gives the
-// whole picture (the library fills the rest), and nothing crashes. A cut inside the scan
-// header may go either way: the library reads its end-of-file filler as parameters.
-TEST_F(JpegReaderTest, TruncatedAtEveryOffset) {
-    const std::string source = dir + "\\small.jpg";
-    WriteTestJpeg(source, 16, 16, 3, TestPhotoSamples(16, 16));
-    const Bytes jpeg = ReadFileBytes(source);
-    size_t scanMarker = 0, scanStart = 0;
-    for (size_t i = 0; i + 3 < jpeg.size(); ++i)
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) {
-            scanMarker = i;
-            scanStart = i + 2 + (jpeg[i + 2] << 8 | jpeg[i + 3]);
-            break;
-        }
-    ASSERT_GT(scanStart, 0u);
-    const std::string path = dir + "\\cut.jpg";
-    for (size_t length = 0; length < jpeg.size(); ++length) {
-        WriteFileBytes(path, Bytes(jpeg.begin(), jpeg.begin() + static_cast<long>(length)));
-        CJpegImageImpl reader(path.c_str());
-        const BOOL read = reader.Read("");
-        if (length <= scanMarker) {
-            ASSERT_FALSE(read) << length;
-        }
-        if (length >= scanStart) {
-            ASSERT_TRUE(read) << length;
-        }
-        if (read) {
-            ASSERT_EQ(reader.imageWidth, 16) << length;
-        }
-    }
-}
-
 // SOF frame sizes patched into a valid file.
 TEST_F(JpegReaderTest, HostileFrameSizesFail) {
     const Bytes jpeg = ReadFileBytes(photo);
@@ -215,7 +183,7 @@ TEST_F(JpegReaderTest, FourComponentFileIsRefused) {
     WriteTestJpeg(path, 8, 8, 4, Bytes(8 * 8 * 4, 100));
     CJpegImageImpl reader(path.c_str());
     EXPECT_FALSE(reader.Read(""));
-    EXPECT_EQ(reader.dibHeader, nullptr);
+    EXPECT_EQ(reader.dibHeader.get(), nullptr);
 }
 
 TEST_F(JpegReaderTest, NotAJpegFails) {

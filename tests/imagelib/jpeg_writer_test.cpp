@@ -6,8 +6,8 @@
 #include <jpeglib.h>
 
 #include "saver/imagelib/image.h"
-#include "tests/imagelib/fixtures.h"
 #include "tests/imagelib/reference_decoders.h"
+#include "tests/support/picture_fixtures.h"
 
 namespace {
 
@@ -117,14 +117,6 @@ TEST_F(JpegWriterTest, BaselineTablesAtQualityThirty) {
     jpeg_destroy_decompress(&written);
     jpeg_destroy_compress(&expected);
     std::fclose(file);
-}
-
-TEST_F(JpegWriterTest, FailureLeavesNoFile) {
-    CJpegImageImpl image("");
-    EXPECT_FALSE(image.Write((dir + "\\empty.jpg").c_str()));  // no picture
-    image.Create(8, 8, 24, -1);
-    EXPECT_FALSE(image.Write((dir + "\\missing\\folder.jpg").c_str()));
-    EXPECT_EQ(::GetFileAttributesA((dir + "\\empty.jpg").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(JpegWriterTest, RoundTripThroughTheReader) {

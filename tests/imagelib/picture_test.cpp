@@ -6,8 +6,8 @@
 
 namespace {
 
-const RGBQUAD* ColorTable(const CImageImpl& image) { return reinterpret_cast<const RGBQUAD*>(image.dibHeader + 1); }
-const WORD* IndexTable(const CImageImpl& image) { return reinterpret_cast<const WORD*>(image.dibHeader + 1); }
+const RGBQUAD* ColorTable(const CImageImpl& image) { return reinterpret_cast<const RGBQUAD*>(image.dibHeader.get() + 1); }
+const WORD* IndexTable(const CImageImpl& image) { return reinterpret_cast<const WORD*>(image.dibHeader.get() + 1); }
 
 struct CreateCase {
     int width, height, bits;
@@ -30,7 +30,7 @@ TEST(PictureCreate, StridesSizesAndColourTables) {
         EXPECT_EQ(static_cast<int>(image.dibHeader->biClrUsed), c.tableEntries);
         EXPECT_EQ(image.dibHeader->biSizeImage, c.imageSize);
         EXPECT_EQ(image.dibHeader->biHeight, c.height);
-        EXPECT_EQ(image.imageBits, reinterpret_cast<BYTE*>(image.dibHeader) + 40 + c.tableEntries * 4);
+        EXPECT_EQ(image.imageBits, reinterpret_cast<BYTE*>(image.dibHeader.get()) + 40 + c.tableEntries * 4);
         for (DWORD i = 0; i < c.imageSize; ++i) ASSERT_EQ(image.imageBits[i], 0);
     }
 }
@@ -60,7 +60,7 @@ TEST(PictureCreate, ImpossibleSizesLeaveAnEmptyPicture) {
         CImageImpl image;
         image.Create(8, 8, 8, -1);
         EXPECT_EQ(image.Create(c[0], c[1], c[2], -1), 0);
-        EXPECT_EQ(image.dibHeader, nullptr);
+        EXPECT_EQ(image.dibHeader.get(), nullptr);
         EXPECT_EQ(image.imageBits, nullptr);
         EXPECT_EQ(image.imageWidth, 0);
         EXPECT_EQ(image.GetPixelIndex(0, 0), -1);
@@ -199,7 +199,7 @@ TEST(PictureDib, SyncWritesRgbFormFromAPalette) {
     CImageImpl image;
     image.Create(2, 2, 1, -1);
     image.SetPalette(2, reds, greens, blues);
-    ASSERT_TRUE(SyncDibColorTable(image.dibHeader, static_cast<HPALETTE>(image.imagePalette->GetSafeHandle()), 0));
+    ASSERT_TRUE(SyncDibColorTable(image.dibHeader.get(), static_cast<HPALETTE>(image.imagePalette->GetSafeHandle()), 0));
     const RGBQUAD* table = ColorTable(image);
     EXPECT_EQ(table[1].rgbRed, 100);
     EXPECT_EQ(table[1].rgbGreen, 101);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "saver/imagelib/image.h"
-#include "tests/imagelib/fixtures.h"
 #include "tests/imagelib/memory_peak.h"
+#include "tests/support/picture_fixtures.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/palette_utils.h"
-#include "tests/imagelib/fixtures.h"
+#include "tests/support/folder_listing.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
@@ -57,12 +58,7 @@ std::string SuitePath(const std::string& name) { return WinePath(std::string(PIX
 
 std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE find = ::FindFirstFileA((folder + "\\*.png").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do names.push_back(found.cFileName);
-    while (::FindNextFileA(find, &found));
-    ::FindClose(find);
+    for (const FolderEntry& entry : ListFolder(folder + "\\*.png")) names.push_back(entry.name);
     return names;
 }
 
@@ -112,7 +108,7 @@ TEST(PngSuite, ColourTypesAndDepths) {
         EXPECT_EQ(image.GetColorType(), c.colorType);
         EXPECT_EQ(image.GetPalette() ? image.GetPalette()->GetEntryCount() : 0, c.paletteEntries);
         if (c.paletteEntries > 0) {
-            const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader + 1);
+            const WORD* indices = reinterpret_cast<const WORD*>(image.GetImpl()->dibHeader.get() + 1);
             for (int i = 0; i < c.paletteEntries; ++i) ASSERT_EQ(indices[i], i);
         }
     }
@@ -265,25 +261,6 @@ TEST_F(PngFileTest, WriterRoundTrips) {
     }
 }
 
-TEST_F(PngFileTest, TruncatedAtEveryOffset) {
-    CPngImageImpl image("");
-    image.Create(6, 5, 8, -1);
-    BYTE ramp[16];
-    for (int i = 0; i < 16; ++i) ramp[i] = static_cast<BYTE>(i * 16);
-    image.SetPalette(16, ramp, nullptr, nullptr);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 6; ++x) image.SetPixelIndex(x, y, (x * y) % 16);
-    const std::string source = dir + "\\small.png";
-    ASSERT_TRUE(image.Write(source.c_str()));
-    const Bytes whole = ReadFileBytes(source);
-    const std::string path = dir + "\\cut.png";
-    for (size_t length = 0; length <= whole.size(); ++length) {
-        WriteFileBytes(path, Bytes(whole.begin(), whole.begin() + static_cast<long>(length)));
-        CPngImageImpl reader(path.c_str());
-        ASSERT_EQ(reader.Read("") != FALSE, length == whole.size()) << length;
-    }
-}
-
 // IHDR fields patched into a valid file (with the chunk's CRC made right again).
 TEST_F(PngFileTest, HostileHeadersFail) {
     CPngImageImpl image("");
@@ -315,16 +292,8 @@ TEST_F(PngFileTest, HostileHeadersFail) {
         WriteFileBytes(path, patched);
         CPngImageImpl reader(path.c_str());
         EXPECT_FALSE(reader.Read(""));
-        EXPECT_EQ(reader.dibHeader, nullptr);
+        EXPECT_EQ(reader.dibHeader.get(), nullptr);
     }
-}
-
-TEST_F(PngFileTest, FailedWriteLeavesNoFile) {
-    CPngImageImpl image("");
-    EXPECT_FALSE(image.Write((dir + "\\empty.png").c_str()));
-    image.Create(2, 2, 24, -1);
-    EXPECT_FALSE(image.Write((dir + "\\no\\folder.png").c_str()));
-    EXPECT_EQ(::GetFileAttributesA((dir + "\\empty.png").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "tests/imagelib/fixtures.h"
+#include "tests/support/picture_fixtures.h"
 
 // Plain libjpeg decode without quantisation: samples top row first.
 Bytes DecodeJpegSamples(const std::string& path, int* width, int* height, int* components);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/photos/photo_fixtures.h"
+#include "tests/support/photo_fixtures.h"
 #include "tools/photos/exif_orientation.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/photos/photo_fixtures.h"
+#include "tests/support/photo_fixtures.h"
 #include "tools/photos/icc_segments.h"
 
 namespace {

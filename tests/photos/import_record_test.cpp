@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "saver/core/pix_format.h"
-#include "tests/photos/photo_fixtures.h"
+#include "tests/support/photo_fixtures.h"
 #include "tools/photos/import_record.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #define STB_IMAGE_RESIZE_STATIC
 #include <stb_image_resize.h>
 
-#include "tests/photos/photo_fixtures.h"
+#include "tests/support/photo_fixtures.h"
 #include "tools/photos/row_resizer.h"
 
 namespace {

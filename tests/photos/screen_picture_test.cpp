@@ -6,7 +6,7 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
-#include "tests/photos/photo_fixtures.h"
+#include "tests/support/photo_fixtures.h"
 #include "tools/photos/screen_picture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/imagelib/fixtures.h"
-#include "tests/photos/photo_fixtures.h"
 #include "tests/pixtool/console_process.h"
 #include "tests/pixtool/import_fixture.h"
+#include "tests/support/photo_fixtures.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/process.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/wine_paths.h"

@@ -1,6 +1,6 @@
 #include "tests/pixtool/console_process.h"
 
-#include "tests/imagelib/run_program.h"
+#include "tests/support/process_launch.h"
 
 namespace {
 UniqueFile OpenConsoleBuffer(const char* name) {
@@ -17,31 +17,28 @@ bool ConsoleProcess::Start(const std::string& commandLine, const std::string& ou
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     if (!m_job || !::SetInformationJobObject(m_job.get(), JobObjectExtendedLimitInformation, &limits, sizeof(limits)))
         return false;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
+    ProcessLaunch launch;
+    launch.commandLine = commandLine;
+    // Suspended until it is in the job, so that nothing it starts escapes the job.
+    launch.creationFlags = CREATE_NEW_CONSOLE | CREATE_SUSPENDED;
     UniqueFile out, err;
     if (!outputDir.empty()) {
-        out.reset(InheritableFile(outputDir + "\\out.txt"));
-        err.reset(InheritableFile(outputDir + "\\err.txt"));
+        out = InheritableFile(outputDir + "\\out.txt");
+        err = InheritableFile(outputDir + "\\err.txt");
         if (!out || !err) return false;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = out.get();
-        startup.hStdError = err.get();
+        launch.redirect = true;
+        launch.output = out.get();
+        launch.error = err.get();
     }
-    std::string line = commandLine;
-    PROCESS_INFORMATION info = {};
-    // Suspended until it is in the job, so that nothing it starts escapes the job.
-    if (!::CreateProcessA(nullptr, &line[0], nullptr, nullptr, !outputDir.empty(), CREATE_NEW_CONSOLE | CREATE_SUSPENDED,
-                          nullptr, nullptr, &startup, &info))
-        return false;
-    m_process.reset(info.hProcess);
-    UniqueKernelHandle thread(info.hThread);
-    m_id = info.dwProcessId;
-    if (!::AssignProcessToJobObject(m_job.get(), info.hProcess)) {
-        ::TerminateProcess(info.hProcess, 99);
+    LaunchedProcess launched;
+    if (!LaunchProcess(launch, &launched)) return false;
+    m_process = std::move(launched.process);
+    m_id = launched.id;
+    if (!::AssignProcessToJobObject(m_job.get(), m_process.get())) {
+        ::TerminateProcess(m_process.get(), 99);
         return false;
     }
-    return ::ResumeThread(thread.get()) != static_cast<DWORD>(-1);
+    return ::ResumeThread(launched.thread.get()) != static_cast<DWORD>(-1);
 }
 
 int ConsoleProcess::WaitForExit(DWORD milliseconds) const {

@@ -3,7 +3,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include "tests/imagelib/fixtures.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/wine_paths.h"
 

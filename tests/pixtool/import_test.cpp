@@ -5,9 +5,10 @@
 #include <jpeglib.h>
 
 #include "saver/imagelib/image.h"
-#include "tests/imagelib/fixtures.h"
-#include "tests/photos/photo_fixtures.h"
 #include "tests/pixtool/import_fixture.h"
+#include "tests/support/folder_listing.h"
+#include "tests/support/photo_fixtures.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/registry_fixture.h"
 
 namespace {
@@ -145,10 +146,7 @@ TEST_F(ImportTest, BrokenInputsAreReportedWhileTheOthersAreMade) {
     EXPECT_EQ(CountOf(run.err, "\n"), 6u) << run.err;
     EXPECT_NE(run.out.find("made 3, up to date 0, failed 4"), std::string::npos) << run.out;
     // Nothing half-written is left.
-    WIN32_FIND_DATAA found;
-    HANDLE find = ::FindFirstFileA((out + "\\*partial*").c_str(), &found);
-    EXPECT_EQ(find, INVALID_HANDLE_VALUE);
-    if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
+    EXPECT_TRUE(ListFolder(out + "\\*partial*").empty());
 }
 
 TEST_F(ImportTest, RedirectedProgressIsOneLinePerPictureThenTheSummary) {

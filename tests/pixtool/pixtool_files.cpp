@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "framework/win_handles.h"
-#include "tests/imagelib/fixtures.h"
+#include "tests/support/folder_listing.h"
+#include "tests/support/picture_fixtures.h"
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -13,12 +13,8 @@ bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str())
 
 std::vector<std::string> FileNamesIn(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    const UniqueFind find(::FindFirstFileA((folder + "\\*").c_str(), &found));
-    if (!find) return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-    } while (::FindNextFileA(find.get(), &found));
+    for (const FolderEntry& entry : ListFolder(folder + "\\*"))
+        if (!entry.isFolder) names.push_back(entry.name);
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tests/imagelib/fixtures.h"
-#include "tests/imagelib/run_program.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/run_program.h"
 #include "tests/support/wine_paths.h"
 
 std::string PlainText(const std::string& path) {

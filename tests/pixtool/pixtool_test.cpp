@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "saver/imagelib/image.h"
-#include "tests/imagelib/fixtures.h"
 #include "tests/pixtool/pixtool_files.h"
 #include "tests/pixtool/pixtool_run.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/wine_paths.h"
 
 namespace {

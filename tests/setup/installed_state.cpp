@@ -6,7 +6,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "framework/file_checks.h"
 #include "framework/product_identity.h"
+#include "tests/support/folder_listing.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/wine_paths.h"
 
@@ -23,16 +25,6 @@ std::string WindowsDir() {
 std::string InstalledSaverPath() { return WindowsDir() + "\\" + kInstalledSaverName; }
 std::string PictureFolder() { return WindowsDir() + "\\" + kPictureFolderName; }
 std::string SystemIniPath() { return WindowsDir() + "\\system.ini"; }
-
-bool FileExists(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool FolderExists(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -72,14 +64,8 @@ bool ProductKeyExists() {
 
 void RemoveInstallation() {
     ::DeleteFileA(InstalledSaverPath().c_str());
-    WIN32_FIND_DATAA found;
-    HANDLE find = ::FindFirstFileA((PictureFolder() + "\\*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            ::DeleteFileA((PictureFolder() + "\\" + found.cFileName).c_str());
-        } while (::FindNextFileA(find, &found));
-        ::FindClose(find);
-    }
+    for (const FolderEntry& entry : ListFolder(PictureFolder() + "\\*"))
+        ::DeleteFileA((PictureFolder() + "\\" + entry.name).c_str());
     ::RemoveDirectoryA(PictureFolder().c_str());
     DeleteSaverKey();
 }

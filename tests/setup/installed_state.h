@@ -8,8 +8,6 @@ std::string InstalledSaverPath();
 std::string PictureFolder();
 std::string SystemIniPath();
 
-bool FileExists(const std::string& path);
-bool FolderExists(const std::string& path);
 // The whole file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& content);

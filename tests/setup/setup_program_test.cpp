@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/file_checks.h"
 #include "tests/setup/installed_state.h"
 #include "tests/setup/setup_run.h"
 #include "tests/support/registry_fixture.h"

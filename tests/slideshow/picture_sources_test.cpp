@@ -7,7 +7,7 @@
 #include "saver/core/folder_listing.h"
 #include "saver/slideshow/current_file_advance.h"
 #include "saver/slideshow/folder_cache.h"
-#include "tests/slideshow/saver_app_fixture.h"
+#include "tests/support/saver_app_fixture.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
@@ -41,7 +41,7 @@ protected:
 
     std::string Advance() {
         EXPECT_TRUE(app.AdvanceCurrentFile());
-        EXPECT_EQ(app.m_hFindScan, nullptr);
+        EXPECT_FALSE(app.m_hFindScan);
         return app.Settings().CurrentFile.str();
     }
 };
@@ -140,7 +140,7 @@ TEST_F(PictureSources, FolderWithoutPicturesEmptiesInMemoryOnly) {
     EXPECT_FALSE(app.AdvanceCurrentFile());
     EXPECT_EQ(app.Settings().CurrentFile, "");
     EXPECT_EQ(RegistryCurrentFile(), "C:\\kept.pix");
-    EXPECT_EQ(app.m_hFindScan, nullptr);
+    EXPECT_FALSE(app.m_hFindScan);
 }
 
 TEST_F(PictureSources, MissingFolderIsAFolderWithoutPictures) {
@@ -164,8 +164,8 @@ TEST_F(PictureSources, EmptyDirectoryChangesNothing) {
 TEST_F(PictureSources, AnOpenScanIsClosedBeforeANewOne) {
     const std::string dir = FolderWith("sources_stale", {"a.pix"}, 0);
     WIN32_FIND_DATAA data;
-    app.m_hFindScan = ::FindFirstFileA((dir + "\\*.*").c_str(), &data);
-    ASSERT_NE(app.m_hFindScan, INVALID_HANDLE_VALUE);
+    app.m_hFindScan.reset(::FindFirstFileA((dir + "\\*.*").c_str(), &data));
+    ASSERT_TRUE(app.m_hFindScan);
     EXPECT_EQ(Advance(), dir + "\\a.pix");
 }
 
@@ -196,7 +196,7 @@ TEST_F(PictureSources, AKeptFolderListingFollowsAPictureAddedLater) {
     EXPECT_EQ(Advance(), dir + "\\c.pix");
     EXPECT_EQ(Advance(), dir + "\\a.pix");
     WIN32_FIND_DATAA data;
-    app.m_hFindScan = ::FindFirstFileA((dir + "\\*.*").c_str(), &data);
+    app.m_hFindScan.reset(::FindFirstFileA((dir + "\\*.*").c_str(), &data));
     EXPECT_EQ(Advance(), dir + "\\c.pix") << "the kept listing; the stale scan is closed";
     WriteFile(dir + "\\b.pix");
     s.CurrentFile = (dir + "\\a.pix").c_str();
@@ -244,7 +244,7 @@ TEST_F(PictureSources, AFolderListingIsKeptForTheNextRun) {
         FolderCache nextRun;
         ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, nextRun));
         EXPECT_EQ(app.Settings().CurrentFile, (dir + (sameTime ? "\\z.pix" : "\\b.pix")).c_str());
-        EXPECT_EQ(app.m_hFindScan, nullptr);
+        EXPECT_FALSE(app.m_hFindScan);
     }
 }
 

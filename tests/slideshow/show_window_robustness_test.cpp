@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/slideshow/show_window_fixture.h"
 #include "tests/support/pix_pictures.h"
+#include "tests/support/show_window_fixture.h"
 #include "tests/support/wine_paths.h"
 
 namespace {

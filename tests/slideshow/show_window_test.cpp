@@ -8,7 +8,7 @@
 
 #include "saver/slideshow/process_flags.h"
 #include "saver/slideshow/show_wnd.h"
-#include "tests/slideshow/show_window_fixture.h"
+#include "tests/support/show_window_fixture.h"
 #include "tests/support/wine_paths.h"
 
 namespace {

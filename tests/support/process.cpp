@@ -3,30 +3,25 @@
 #include "tests/support/wine_paths.h"
 
 ChildProcess::~ChildProcess() {
-    if (m_info.hProcess) {
-        if (IsRunning()) Terminate();
-        ::CloseHandle(m_info.hProcess);
-        ::CloseHandle(m_info.hThread);
-    }
+    if (IsRunning()) Terminate();
 }
 
 bool ChildProcess::Start(const std::string& program, const std::string& arguments) {
-    std::string commandLine = "\"" + program + "\"";
-    if (!arguments.empty()) commandLine += " " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    return ::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &m_info) != 0;
+    ProcessLaunch launch;
+    launch.program = program;
+    launch.commandLine = CommandLineFor(program, arguments);
+    return LaunchProcess(launch, &m_launched);
 }
 
 bool ChildProcess::Wait(DWORD milliseconds, DWORD* exitCode) {
-    if (!m_info.hProcess) return false;
+    if (!m_launched.process) return false;
     const DWORD deadline = ::GetTickCount() + milliseconds;
     for (;;) {
         // Keep this thread's own windows responsive while waiting.
         const DWORD now = ::GetTickCount();
         const DWORD left = static_cast<LONG>(deadline - now) > 0 ? deadline - now : 0;
-        const DWORD result = ::MsgWaitForMultipleObjects(1, &m_info.hProcess, FALSE, left, QS_ALLINPUT);
+        const HANDLE process = m_launched.process.get();
+        const DWORD result = ::MsgWaitForMultipleObjects(1, &process, FALSE, left, QS_ALLINPUT);
         if (result == WAIT_OBJECT_0) break;
         if (result != WAIT_OBJECT_0 + 1) return false;
         MSG msg;
@@ -35,18 +30,18 @@ bool ChildProcess::Wait(DWORD milliseconds, DWORD* exitCode) {
             ::DispatchMessageA(&msg);
         }
     }
-    if (exitCode) ::GetExitCodeProcess(m_info.hProcess, exitCode);
+    if (exitCode) ::GetExitCodeProcess(m_launched.process.get(), exitCode);
     return true;
 }
 
 bool ChildProcess::IsRunning() const {
-    return m_info.hProcess && ::WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT;
+    return m_launched.process && ::WaitForSingleObject(m_launched.process.get(), 0) == WAIT_TIMEOUT;
 }
 
 void ChildProcess::Terminate() {
-    if (m_info.hProcess) {
-        ::TerminateProcess(m_info.hProcess, 99);
-        ::WaitForSingleObject(m_info.hProcess, 5000);
+    if (m_launched.process) {
+        ::TerminateProcess(m_launched.process.get(), 99);
+        ::WaitForSingleObject(m_launched.process.get(), 5000);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/process_launch.h"
+
 // A program started by a test; ended (terminated if still running) when it goes away.
 class ChildProcess {
 public:
@@ -17,10 +19,10 @@ public:
     bool Wait(DWORD milliseconds, DWORD* exitCode = nullptr);
     bool IsRunning() const;
     void Terminate();
-    DWORD Id() const { return m_info.dwProcessId; }
+    DWORD Id() const { return m_launched.id; }
 
 private:
-    PROCESS_INFORMATION m_info = {};
+    LaunchedProcess m_launched;
 };
 
 // Top-level (and, with `children`, child) windows of a process.

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "tests/support/folder_listing.h"
+
 std::string WinePath(const std::string& unixPath) {
     if (unixPath.empty() || unixPath[0] != '/') return unixPath;
     std::string path = "Z:" + unixPath;
@@ -15,17 +17,14 @@ std::string BinaryPath(const std::string& relative) { return WinePath(std::strin
 
 namespace {
 void RemoveTree(const std::string& dir) {
-    WIN32_FIND_DATAA found;
-    HANDLE find = ::FindFirstFileA((dir + "\\*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = found.cFileName;
-            if (name == "." || name == "..") continue;
-            const std::string path = dir + "\\" + name;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path);
-            else { ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL); ::DeleteFileA(path.c_str()); }
-        } while (::FindNextFileA(find, &found));
-        ::FindClose(find);
+    for (const FolderEntry& entry : ListFolder(dir + "\\*")) {
+        const std::string path = dir + "\\" + entry.name;
+        if (entry.isFolder) {
+            RemoveTree(path);
+        } else {
+            ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            ::DeleteFileA(path.c_str());
+        }
     }
     ::RemoveDirectoryA(dir.c_str());
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "tests/support/process.h"
-#include "tests/support/screen.h"
 #include "tests/support/registry_fixture.h"
-#include "tests/slideshow/show_window_fixture.h"
+#include "tests/support/screen.h"
+#include "tests/support/show_window_fixture.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "framework/file_checks.h"
 #include "tools/photos/path_case.h"
 #include "tools/photos/picture_file_io.h"
 #include "tools/photos/picture_names.h"

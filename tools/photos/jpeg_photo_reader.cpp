@@ -27,6 +27,7 @@ struct JpegDecodeJob {
     DecodedPhoto* photo;
     PhotoSink* sink;
     char message[JMSG_LENGTH_MAX];
+    bool decoded;
 };
 
 // A picture cut short would be made with its missing part grey: it counts as broken.
@@ -53,16 +54,8 @@ void ReadSegments(j_decompress_ptr cinfo, DecodedPhoto* photo) {
         photo->notices.push_back(kDamagedProfileNotice);
 }
 
-bool Decode(JpegDecodeJob* job) {
+bool DecodeRows(JpegDecodeJob* job) {
     j_decompress_ptr cinfo = &job->cinfo;
-    cinfo->err = InstallJpegErrorManager(&job->error);
-    cinfo->err->emit_message = FailOnCutStream;
-    if (setjmp(job->error.recovery)) {
-        (*cinfo->err->format_message)(reinterpret_cast<j_common_ptr>(cinfo), job->message);
-        jpeg_destroy_decompress(cinfo);
-        return false;
-    }
-    jpeg_create_decompress(cinfo);
     cinfo->mem->max_memory_to_use = kMaxLibraryMemory;
     InstallJpegScanLimit(cinfo, &job->scanLimit);
     jpeg_mem_src(cinfo, job->bytes, static_cast<unsigned long>(job->size));
@@ -92,7 +85,6 @@ bool Decode(JpegDecodeJob* job) {
     photo->height = static_cast<int>(cinfo->output_height);
     const size_t rowBytes = static_cast<size_t>(photo->width) * photo->channels;
     if (!FitsPictureBudget(photo->width, photo->height, photo->channels, job->size)) {
-        jpeg_destroy_decompress(cinfo);
         std::snprintf(job->message, sizeof(job->message), "picture too large for its data (%dx%d)", width, height);
         return false;
     }
@@ -105,8 +97,17 @@ bool Decode(JpegDecodeJob* job) {
         job->sink->AddRow(row[0]);
     }
     jpeg_finish_decompress(cinfo);
-    jpeg_destroy_decompress(cinfo);
     return true;
+}
+
+void KeepMessage(JpegDecodeJob* job) {
+    (*job->cinfo.err->format_message)(reinterpret_cast<j_common_ptr>(&job->cinfo), job->message);
+}
+
+bool Decode(JpegDecodeJob* job) {
+    job->cinfo.err = InstallJpegErrorManager(&job->error);
+    job->cinfo.err->emit_message = FailOnCutStream;
+    return RunJpegDecode(job, DecodeRows, KeepMessage);
 }
 }
 

@@ -3,16 +3,6 @@
 #include "saver/core/pix_format.h"
 #include "saver/imagelib/image_file.h"
 
-bool FileExists(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool FolderExists(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 bool ReadWholeFile(const std::string& path, size_t limit, std::vector<BYTE>* bytes) {
     ImageFile file;
     if (!file.OpenForReading(path.c_str())) return false;

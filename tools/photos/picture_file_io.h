@@ -8,7 +8,5 @@
 bool ReadWholeFile(const std::string& path, size_t limit, std::vector<BYTE>* bytes);
 // Up to `count` bytes from the start of the file (fewer when it is shorter); false when it cannot be opened.
 bool ReadFileStart(const std::string& path, size_t count, std::vector<BYTE>* bytes);
-bool FileExists(const std::string& path);
-bool FolderExists(const std::string& path);
 // Writes a picture file: the header, then the JPEG stream unchanged.
 bool WritePixFile(const std::string& path, const std::vector<BYTE>& jpeg, int width, int height);

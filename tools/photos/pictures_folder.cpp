@@ -6,10 +6,12 @@
 
 #include <memory>
 
+#include "framework/file_checks.h"
 #include "tools/photos/picture_file_io.h"
 
 namespace {
-constexpr char kPictureFolderName[] = "Pictavo Velorin";
+// The import's own folder under the user's Pictures (Setup's picture folder is another).
+constexpr char kImportFolderName[] = "Pictavo Velorin";
 
 struct TaskMemoryFree {
     void operator()(wchar_t* text) const { ::CoTaskMemFree(text); }
@@ -36,7 +38,7 @@ std::string DefaultPictureFolder() {
     }
     std::unique_ptr<wchar_t, TaskMemoryFree> owned(path);
     const std::string pictures = ToAnsi(owned.get());
-    return pictures.empty() ? pictures : pictures + "\\" + kPictureFolderName;
+    return pictures.empty() ? pictures : pictures + "\\" + kImportFolderName;
 }
 
 bool CreateFolderPath(const std::string& folder) {

@@ -6,6 +6,7 @@
 
 #include "saver/core/picture_budget.h"
 #include "saver/imagelib/png_chunk_filter.h"
+#include "saver/imagelib/png_support.h"
 #include "tools/photos/decode_job.h"
 #include "tools/photos/icc_segments.h"
 
@@ -27,6 +28,7 @@ struct PngDecodeJob {
     png_infop info;
     BYTE* row;
     char message[128];
+    bool decoded;
 };
 
 void ReadFromMemory(png_structp png, png_bytep target, size_t count) {
@@ -56,15 +58,7 @@ void CompositeRow(const BYTE* rgba, int width, COLORREF background, BYTE* rgb) {
     }
 }
 
-bool Decode(PngDecodeJob* job) {
-    job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, KeepMessage, IgnoreWarning);
-    if (!job->png) return false;
-    job->info = png_create_info_struct(job->png);
-    if (!job->info || setjmp(png_jmpbuf(job->png))) {
-        std::free(job->row);
-        png_destroy_read_struct(&job->png, &job->info, nullptr);
-        return false;
-    }
+bool DecodeRows(PngDecodeJob* job) {
     png_structp png = job->png;
     png_infop info = job->info;
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
@@ -118,11 +112,14 @@ bool Decode(PngDecodeJob* job) {
             deliver(job->row);
         }
     }
-    std::free(job->row);
-    job->row = nullptr;
     png_read_end(png, nullptr);
-    png_destroy_read_struct(&job->png, &job->info, nullptr);
     return true;
+}
+
+// libpng's error handler keeps its message in the job before it jumps back.
+bool Decode(PngDecodeJob* job) {
+    job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, KeepMessage, IgnoreWarning);
+    return RunPngDecode(job, DecodeRows);
 }
 }
 

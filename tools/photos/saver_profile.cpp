@@ -4,17 +4,13 @@
 #include <string>
 
 #include "framework/app.h"
+#include "framework/product_identity.h"
 #include "saver/settings/registry_profile_store.h"
 #include "saver/settings/saver_settings.h"
+#include "saver/settings/setting_values.h"
 #include "tools/photos/list_append.h"
 
 namespace {
-// The saver's registry profile: its company key and application title.
-constexpr char kSaverCompany[] = "Tarvel Software";
-constexpr char kSaverTitle[] = "Pictavo Velorin Screen Saver";
-// FileMode's value for the Files list (1 is a folder's pictures).
-constexpr int kFileModeList = 0;
-
 // Remembers every value it reads and writes back only those that changed, so that values
 // that were never stored keep following their defaults (MaxWidth stays 8/10 of whatever
 // desktop the saver meets).
@@ -42,8 +38,8 @@ private:
 
 class SaverProfile {
 public:
-    SaverProfile() : m_app(kSaverTitle), m_registry(m_app), m_store(m_registry) {
-        m_app.SetRegistryKey(kSaverCompany);
+    SaverProfile() : m_app(kProductTitle), m_registry(m_app), m_store(m_registry) {
+        m_app.SetRegistryKey(kCompanyKey);
         LoadSaverSettings(m_settings, m_store, SettingsEnvironment{m_desktop.right, m_desktop.bottom, CString()});
     }
     SaverSettings& Settings() { return m_settings; }
@@ -75,6 +71,6 @@ void AddToSaverList(const std::vector<std::string>& picturePaths) {
     SaverProfile profile;
     SaverSettings& s = profile.Settings();
     AppendUnlisted(s.Files, picturePaths);
-    s.FileMode = kFileModeList;
+    s.FileMode = SOURCE_FILE_LIST;
     profile.Save();
 }

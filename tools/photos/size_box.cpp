@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-namespace {
-constexpr int kMaxSide = 65535;
+#include "saver/core/picture_budget.h"
 
+namespace {
 // ceil(side * eighths / 8), the size libjpeg's scaled decoding gives.
 long long ScaledSide(int side, int eighths) { return (static_cast<long long>(side) * eighths + 7) / 8; }
 
@@ -15,7 +15,7 @@ bool Enough(long long scaled, int target) { return scaled * 10 >= static_cast<lo
 bool ParseSide(const std::string& text, int* side) {
     if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
     *side = std::atoi(text.c_str());
-    return *side >= 1 && *side <= kMaxSide;
+    return *side >= 1 && *side <= kMaxPictureSide;
 }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/file_checks.h"
 #include "framework/win_handles.h"
 #include "tools/photos/photo_format.h"
 #include "tools/photos/path_case.h"

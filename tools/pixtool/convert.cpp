@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/file_checks.h"
 #include "saver/core/pix_format.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/image_format.h"

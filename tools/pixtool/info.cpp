@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "framework/file_checks.h"
 #include "saver/imagelib/image.h"
 #include "tools/photos/picture_file_io.h"
 #include "tools/pixtool/commands.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/file_checks.h"
 #include "tools/photos/picture_file_io.h"
 #include "tools/pixtool/commands.h"
 #include "tools/pixtool/console_pause.h"

@@ -1,4 +1,4 @@
-#include "tests/slideshow/saver_app_fixture.h"
+#include "tests/support/saver_app_fixture.h"
 
 #include <windows.h>
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "saver/slideshow/show_wnd.h"
-#include "tests/slideshow/saver_app_fixture.h"
 #include "tests/support/pix_pictures.h"
+#include "tests/support/saver_app_fixture.h"
 #include "tests/support/screen.h"
 
 // Slideshow windows on the test display, in the test process, with settings from the

@@ -1,4 +1,4 @@
-#include "tests/imagelib/fixtures.h"
+#include "tests/support/picture_fixtures.h"
 
 #include <cstdio>
 #include <fstream>

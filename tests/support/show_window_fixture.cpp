@@ -1,12 +1,12 @@
-#include "tests/slideshow/show_window_fixture.h"
+#include "tests/support/show_window_fixture.h"
 
 #include <cstdlib>
 
 #include "framework/gdi.h"
 #include "tests/support/process.h"
+#include "tests/support/solid_picture.h"
 #include "tests/support/unmanaged_windows.h"
 #include "tests/support/wine_paths.h"
-#include "tests/transitions/solid_picture.h"
 
 namespace {
 const char kParentClass[] = "SlideshowTestParent";

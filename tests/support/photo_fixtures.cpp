@@ -1,4 +1,4 @@
-#include "tests/photos/photo_fixtures.h"
+#include "tests/support/photo_fixtures.h"
 
 #include <lcms2.h>
 #include <png.h>

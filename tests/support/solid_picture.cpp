@@ -1,4 +1,4 @@
-#include "tests/transitions/solid_picture.h"
+#include "tests/support/solid_picture.h"
 
 #include "saver/imagelib/image.h"
 #include "tests/support/pix_pictures.h"

@@ -1,4 +1,4 @@
-#include "tests/app/saver_runner.h"
+#include "tests/support/saver_runner.h"
 
 #include <vector>
 
