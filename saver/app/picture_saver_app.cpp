@@ -48,13 +48,13 @@ BOOL CPictureSaverApp::InitInstance() {
 }
 
 BOOL CPictureSaverApp::LoadSettings() {
-    RECT desktop = {};
-    ::GetWindowRect(::GetDesktopWindow(), &desktop);
     CString message;
     message.LoadString(kPersonalMessageString);
     RegistryProfileStore store(*this);
+    // The default maximum size is a share of the primary monitor, which on several
+    // monitors is smaller than the desktop that spans them all.
     LoadSaverSettings(m_settings, store,
-                      SettingsEnvironment{desktop.right - desktop.left, desktop.bottom - desktop.top, message});
+                      SettingsEnvironment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), message});
     return TRUE;
 }
 

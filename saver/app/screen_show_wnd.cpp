@@ -30,9 +30,24 @@ void CScreenShowWnd::CreateFullScreen() {
     }
 }
 
-BOOL CScreenShowWnd::DestroyWindow() { return CShowWnd::DestroyWindow(); }
+void CScreenShowWnd::CoverOtherMonitors(const SaverSettings& settings) {
+    m_monitors.Cover(m_hWnd, settings.PicturesOnEveryMonitor, settings.BackColor);
+    SetTimer(TIMER_MONITORS, MONITORS_INTERVAL_MS);
+}
+
+BOOL CScreenShowWnd::DestroyWindow() {
+    m_monitors.CloseAll();
+    return CShowWnd::DestroyWindow();
+}
 
 LRESULT CScreenShowWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A monitor added, removed or moved during the run is covered or let go at once.
+    if (message == WM_DISPLAYCHANGE) m_monitors.Follow();
+    if (message == WM_TIMER && wParam == TIMER_MONITORS) {
+        m_monitors.Follow();
+        return 0;
+    }
+    if (message == WM_DESTROY) m_monitors.CloseAll();
     if (g_bPreview || g_bClosing) return CShowWnd::WindowProc(message, wParam, lParam);
 
     if (message == WM_CLOSE) {

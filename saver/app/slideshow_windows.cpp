@@ -4,13 +4,14 @@
 #include "saver/app/screen_show_wnd.h"
 #include "saver/slideshow/show_wnd.h"
 
-CWnd* CreateFullScreenWindow(CPictureSaverApp&) {
+CWnd* CreateFullScreenWindow(CPictureSaverApp& app) {
     CScreenShowWnd* window = new CScreenShowWnd();
     window->CreateFullScreen();
     if (!window->m_hWnd) {
         delete window;  // never created, so it never reached its self-deletion
         return nullptr;
     }
+    window->CoverOtherMonitors(app.Settings());
     return window;
 }
 

@@ -23,15 +23,16 @@ BEGIN_MESSAGE_MAP(CImagePropDialog, CPropertyPage)
     ON_EN_CHANGE(IDC_MAX_WIDTH, OnReadBack)
     ON_EN_CHANGE(IDC_MAX_HEIGHT, OnReadBack)
     ON_BN_CLICKED(IDC_STRETCH, OnReadBack)
+    ON_BN_CLICKED(IDC_EVERY_MONITOR, OnReadBack)
     ON_NOTIFY(NM_CLICK, IDC_WIDTH_SPIN, OnSpinClicked)
     ON_NOTIFY(NM_CLICK, IDC_HEIGHT_SPIN, OnSpinClicked)
 END_MESSAGE_MAP()
 
 CImagePropDialog::CImagePropDialog() : CPropertyPage(IDD_IMAGE) {
-    RECT desktop = {};
-    ::GetWindowRect(::GetDesktopWindow(), &desktop);
-    m_nScreenWidth = desktop.right - desktop.left;
-    m_nScreenHeight = desktop.bottom - desktop.top;
+    // The maximum size is measured on the primary monitor (other monitors take the same
+    // share of theirs), so it is bounded by the primary, not by the desktop of them all.
+    m_nScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+    m_nScreenHeight = ::GetSystemMetrics(SM_CYSCREEN);
 }
 
 void CImagePropDialog::DoDataExchange(CDataExchange* pDX) {
@@ -41,6 +42,7 @@ void CImagePropDialog::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_SPEED_SLIDER, m_sliderSpeed);
     DDX_Radio(pDX, IDC_FLOAT, m_nMovement);
     DDX_Check(pDX, IDC_STRETCH, m_bStretchToMax);
+    DDX_Check(pDX, IDC_EVERY_MONITOR, m_bEveryMonitor);
     DDX_Text(pDX, IDC_SPEED, m_dwSpeed);
     DDV_MinMaxDWord(pDX, m_dwSpeed, kSlowest, kFastest);
     DDX_Text(pDX, IDC_MAX_WIDTH, m_dwMaxWidth);

@@ -25,6 +25,8 @@ public:
     DWORD m_dwSpeed = 0;
     DWORD m_dwMaxWidth = 0;
     DWORD m_dwMaxHeight = 0;
+    // Pictures on the monitors beside the primary, or only the background colour there.
+    BOOL m_bEveryMonitor = 0;
 
     DECLARE_MESSAGE_MAP()
 

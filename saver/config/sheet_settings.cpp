@@ -18,6 +18,7 @@ void CopyRecordToSheet(const SaverSettings& s, CMainDialog& sheet) {
     image.m_dwMaxWidth = static_cast<DWORD>(s.MaxWidth);
     image.m_dwMaxHeight = static_cast<DWORD>(s.MaxHeight);
     image.m_bStretchToMax = s.Stretch;
+    image.m_bEveryMonitor = s.PicturesOnEveryMonitor;
 
     CTickerPropPage& ticker = sheet.m_pageTicker;
     ticker.m_strPersonalMessage = s.PersonalMessage;
@@ -59,6 +60,7 @@ void CopySheetToRecord(const CMainDialog& sheet, SaverSettings& s) {
     s.MaxWidth = static_cast<int>(image.m_dwMaxWidth);
     s.MaxHeight = static_cast<int>(image.m_dwMaxHeight);
     s.Stretch = image.m_bStretchToMax;
+    s.PicturesOnEveryMonitor = image.m_bEveryMonitor;
 
     const CTickerPropPage& ticker = sheet.m_pageTicker;
     s.PersonalMessage = ticker.m_strPersonalMessage;

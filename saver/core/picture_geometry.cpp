@@ -1,5 +1,6 @@
 #include "saver/core/picture_geometry.h"
 
+#include <climits>
 #include <cstdint>
 
 #include "saver/core/random.h"
@@ -17,6 +18,12 @@ PictureSize MaximumSize(int maxWidth, int maxHeight, const RECT& desktop) {
     if (maximum.width < 1) maximum.width = 1;
     if (maximum.height < 1) maximum.height = 1;
     return maximum;
+}
+
+int ShareOfPrimary(int maximum, int monitorExtent, int primaryExtent) {
+    if (maximum <= 0 || primaryExtent <= 0 || monitorExtent == primaryExtent) return maximum;
+    const long long share = static_cast<long long>(maximum) * monitorExtent / primaryExtent;
+    return share > INT_MAX ? INT_MAX : static_cast<int>(share);
 }
 
 PictureSize DrawnSize(PictureSize image, PictureSize maximum, BOOL stretch) {

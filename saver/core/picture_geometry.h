@@ -18,6 +18,11 @@ struct PicturePoint {
 // edges. A maximum of 0 or less sets no limit of its own, so the desktop edge applies.
 PictureSize MaximumSize(int maxWidth, int maxHeight, const RECT& desktop);
 
+// The maximum for a monitor beside the primary: the share of the primary's `primaryExtent`
+// that `maximum` takes, applied to the monitor's `monitorExtent`. On the primary itself
+// (equal extents), and for a maximum of 0 or less, it is `maximum` unchanged.
+int ShareOfPrimary(int maximum, int monitorExtent, int primaryExtent);
+
 // The size at which an image of `image` pixels is drawn within `maximum`: shrunk when it is
 // too large, enlarged when `stretch` is set, and always with its aspect ratio.
 PictureSize DrawnSize(PictureSize image, PictureSize maximum, BOOL stretch);

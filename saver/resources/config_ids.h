@@ -42,6 +42,7 @@
 #define IDC_SPEED_SLIDER 1026
 #define IDC_SPEED_LABEL 1027
 #define IDC_STRETCH 1028
+#define IDC_EVERY_MONITOR 1079
 #define IDC_SPEED 1038
 
 // Ticker page

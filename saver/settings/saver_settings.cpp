@@ -55,6 +55,7 @@ void VisitSettings(Settings& s, const SaverSettings& d, Visitor& v) {
     v.Colour("BackColor", s.BackColor, d.BackColor);
     v.Int("BackColorChange", s.BackColorChange, d.BackColorChange);
     v.Int("LeaveTails", s.LeaveTails, d.LeaveTails);
+    v.Int("PicturesOnEveryMonitor", s.PicturesOnEveryMonitor, d.PicturesOnEveryMonitor);
     v.Int("ListChangeMode", s.ListChangeMode, d.ListChangeMode);
 }
 

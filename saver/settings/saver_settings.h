@@ -45,6 +45,9 @@ struct SaverSettings {
     COLORREF BackColor = 0;
     int BackColorChange = 0;
     int LeaveTails = 0;
+    // The full-screen run shows pictures on the monitors beside the primary too; off, they
+    // are only covered in the background colour.
+    BOOL PicturesOnEveryMonitor = 1;
     int ListChangeMode = LIST_IN_ORDER;  // a ListOrder
     // Where the shuffled round of "random once" stands: the seed that orders it (0 before the
     // first round). Written by the slideshow alone, like `Current File`; never by the sheet.

@@ -13,6 +13,12 @@ namespace {
 // Title of the system's password dialog; the pointer stays visible while it is up.
 constexpr char kPasswordDialogTitle[] = "Windows Screen Saver";
 
+// The picture's palette, or NULL when it has none.
+HPALETTE PaletteOf(const CImage& image) {
+    CPalette* palette = image.GetPalette();
+    return palette ? static_cast<HPALETTE>(palette->GetSafeHandle()) : nullptr;
+}
+
 // Hides the pointer, keeping the display count at -1 however often pictures load.
 void HidePointer() {
     if (::ShowCursor(FALSE) < -1) ::ShowCursor(TRUE);
@@ -35,8 +41,11 @@ BOOL CShowWnd::LoadPicture(const CString& path) {
 
     const SaverSettings& s = m_pApp->Settings();
     m_bStretch = s.Stretch;
-    PictureSize drawn = DrawnSize({m_imageWidth, m_imageHeight}, MaximumSize(s.MaxWidth, s.MaxHeight, m_rcDesktop),
-                                  m_bStretch);
+    const RECT screen = ScreenRect();
+    const PictureSize maximum =
+        MaximumSize(ShareOfPrimary(s.MaxWidth, screen.right - screen.left, m_primarySize.cx),
+                    ShareOfPrimary(s.MaxHeight, screen.bottom - screen.top, m_primarySize.cy), m_rcDesktop);
+    PictureSize drawn = DrawnSize({m_imageWidth, m_imageHeight}, maximum, m_bStretch);
     if (m_bPreview)
         drawn = PreviewSize(drawn, m_rcClient.bottom - m_rcClient.top, m_rcDesktop.bottom - m_rcDesktop.top);
     m_drawWidth = drawn.width;
@@ -53,17 +62,13 @@ void CShowWnd::PlacePicture() {
 
 BOOL CShowWnd::DrawPicture(CDC* dc, BOOL animate) {
     if (!m_pImage) return TRUE;
-    CPalette* palette = m_pImage->GetPalette();
-    if (palette && palette->GetSafeHandle()) {
-        if (m_hOldPalette) {
-            ::SelectPalette(m_backBuffer.Dc(), m_hOldPalette, FALSE);
-            ::RealizePalette(m_backBuffer.Dc());
-        }
-        m_hOldPalette = dc->SelectPalette(*palette, FALSE);
-        dc->RealizePalette();
-        ::SelectPalette(m_backBuffer.Dc(), *palette, FALSE);
-        ::RealizePalette(m_backBuffer.Dc());
-    }
+    // The picture's colours are palette indices: both device contexts draw through its
+    // palette, realized in the foreground, for as long as the drawing lasts.
+    const HPALETTE palette = PaletteOf(*m_pImage);
+    const ScopedSelectPalette screenPalette(*dc, palette, FALSE);
+    if (palette) dc->RealizePalette();
+    const ScopedSelectPalette memoryPalette(m_backBuffer.Dc(), palette, FALSE);
+    if (palette) ::RealizePalette(m_backBuffer.Dc());
     m_backBuffer.Resize(*dc, m_drawWidth, m_drawHeight);
     if (m_backBuffer.Bitmap()) {
         CDC memory(m_backBuffer.Dc());
@@ -71,7 +76,6 @@ BOOL CShowWnd::DrawPicture(CDC* dc, BOOL animate) {
         RevealPicture(dc, animate ? m_effect : 0);
     }
     if (m_pApp->Settings().AutoTransitionEffect) m_effect = NextAutomaticEffect(m_effect);
-    RestoreMemoryPalette();
     return TRUE;
 }
 
@@ -113,24 +117,11 @@ void CShowWnd::RandomPosition() {
 
 void CShowWnd::RedrawMoved() {
     CClientDC dc(m_hWnd);
-    SelectPictureIntoMemory();
+    const HPALETTE palette = m_pImage ? PaletteOf(*m_pImage) : nullptr;
+    const ScopedSelectPalette memoryPalette(m_backBuffer.Dc(), palette, FALSE);
+    if (palette) ::RealizePalette(m_backBuffer.Dc());
     dc.BitBlt(m_x, m_y, m_drawWidth, m_drawHeight, m_backBuffer.Dc(), 0, 0, SRCCOPY);
     const UncoveredStrips strips = StripsUncovered({m_prevX, m_prevY}, {m_x, m_y}, {m_drawWidth, m_drawHeight});
     dc.FillRect(&strips.first, m_backBrush);
     dc.FillRect(&strips.second, m_backBrush);
-    RestoreMemoryPalette();
-}
-
-void CShowWnd::SelectPictureIntoMemory() {
-    CPalette* palette = m_pImage ? m_pImage->GetPalette() : nullptr;
-    if (!palette || !palette->GetSafeHandle()) return;
-    m_hOldPalette = ::SelectPalette(m_backBuffer.Dc(), *palette, FALSE);
-    ::RealizePalette(m_backBuffer.Dc());
-}
-
-void CShowWnd::RestoreMemoryPalette() {
-    if (!m_hOldPalette) return;
-    ::SelectPalette(m_backBuffer.Dc(), m_hOldPalette, FALSE);
-    ::RealizePalette(m_backBuffer.Dc());
-    m_hOldPalette = nullptr;
 }

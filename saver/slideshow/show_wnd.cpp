@@ -3,6 +3,7 @@
 #include "saver/core/random.h"
 #include "saver/imagelib/image.h"
 #include "saver/resources/resource_ids.h"
+#include "saver/slideshow/picture_dealer.h"
 #include "saver/slideshow/process_flags.h"
 #include "saver/slideshow/slideshow_host.h"
 #include "saver/slideshow/slideshow_timing.h"
@@ -14,6 +15,29 @@ constexpr char kLoadFailedText[] = "Unable to load file: ";
 constexpr COLORREF kMessageBack = RGB(255, 0, 0);
 
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+SIZE PrimaryScreenSize() { return SIZE{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+
+// The ticker names the window's own picture, which on several monitors need not be the
+// one dealt last: the record holds it for the length of one ticker operation.
+class PictureInRecord {
+public:
+    PictureInRecord(SaverSettings* settings, const CString& picture)
+        : m_pSettings(settings && settings->CurrentFile != picture ? settings : nullptr) {
+        if (!m_pSettings) return;
+        m_saved = m_pSettings->CurrentFile;
+        m_pSettings->CurrentFile = picture;
+    }
+    ~PictureInRecord() {
+        if (m_pSettings) m_pSettings->CurrentFile = m_saved;
+    }
+    PictureInRecord(const PictureInRecord&) = delete;
+    PictureInRecord& operator=(const PictureInRecord&) = delete;
+
+private:
+    SaverSettings* m_pSettings;
+    CString m_saved;
+};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CShowWnd, CWnd)
@@ -28,14 +52,37 @@ END_MESSAGE_MAP()
 
 CShowWnd::CShowWnd() = default;
 
-CShowWnd::~CShowWnd() { ReleaseDrawingResources(); }
+CShowWnd::~CShowWnd() { Teardown(); }
 
-void CShowWnd::ReleaseDrawingResources() {
-    m_ticker.m_tickerFont.DeleteObject();
-    if (m_hOldPalette) ::SelectPalette(m_backBuffer.Dc(), m_hOldPalette, FALSE);
-    m_hOldPalette = nullptr;
+void CShowWnd::Teardown() {
+    if (m_hWnd) {
+        if (m_moveTimer) KillTimer(TIMER_MOVE);
+        if (m_tickerTimer) KillTimer(TIMER_TICKER);
+        if (m_changeTimer) KillTimer(TIMER_CHANGE);
+    }
+    m_moveTimer = m_tickerTimer = m_changeTimer = 0;
+    ThePictureDealer().Leave(this);
+    m_pImage.reset();
+    m_ticker.ReleaseFont();
     m_backBuffer.Release();
     m_backBrush.DeleteObject();
+}
+
+void CShowWnd::ShowBesidePrimary(SIZE primary, int position, int count) {
+    m_bBesidePrimary = TRUE;
+    m_primarySize = primary;
+    m_monitorPosition = position;
+    m_monitorCount = count;
+}
+
+RECT CShowWnd::ScreenRect() const {
+    if (m_bBesidePrimary) {
+        RECT client = {};
+        ::GetClientRect(m_hWnd, &client);
+        return client;
+    }
+    const SIZE primary = PrimaryScreenSize();
+    return RECT{0, 0, primary.cx, primary.cy};
 }
 
 BOOL CShowWnd::CreateShowWindow(DWORD extendedStyle, DWORD style, const RECT& rect, HWND parent) {
@@ -54,10 +101,12 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     const SaverSettings& s = m_pApp->Settings();
 
     m_crBack = s.BackColor;
-    m_bShowTicker = s.ShowTicker;
+    // The ticker runs along the primary monitor only.
+    m_bShowTicker = s.ShowTicker && !m_bBesidePrimary;
+    if (!m_bBesidePrimary) m_primarySize = PrimaryScreenSize();
     m_ticker.m_crFont = s.FontColor;
     m_ticker.m_bTickerStill = s.UseMovement;
-    m_ticker.m_tickerFont.CreateFontIndirect(&s.TickerFont);
+    m_ticker.SetFont(s.TickerFont);
 
     SeedRandomFromClock();
     if (!s.EnableTransitionEffect) m_effect = 0;
@@ -68,7 +117,7 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
 
     m_backBuffer.Create();
     m_backBrush.CreateSolidBrush(m_crBack);
-    ::GetWindowRect(::GetDesktopWindow(), &m_rcDesktop);
+    m_rcDesktop = ScreenRect();
     if (m_bShowTicker) {
         TickerInit();
         m_ticker.m_tickerX = (m_ticker.m_rcTickerBand.right - m_ticker.m_rcTickerBand.left) / 3;
@@ -88,15 +137,16 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     m_changeInterval = ChangeInterval(s.Change, s.ChangeTime);
     m_moveTimer = SetTimer(TIMER_MOVE, MoveInterval(s.Movement, s.FloatSpeed, s.RandomSpeed));
     m_tickerTimer = SetTimer(TIMER_TICKER, TICKER_INTERVAL_MS);
-    if (m_changeInterval) m_changeTimer = SetTimer(TIMER_CHANGE, static_cast<UINT>(m_changeInterval));
+    m_firstChangeDelay = FirstChangeDelay(m_changeInterval, m_monitorPosition, m_monitorCount);
+    if (m_changeInterval) m_changeTimer = SetTimer(TIMER_CHANGE, static_cast<UINT>(m_firstChangeDelay));
 
     m_bPictureShown = FALSE;
-    if (LoadPicture(s.CurrentFile)) {
-        m_loadState = 0;
+    if (LoadPicture(m_strPicture)) {
+        m_loadState = LOAD_OK;
         m_bPictureShown = TRUE;
     } else {
-        ShowMessageText(MESSAGE_LOAD_FAILED, s.CurrentFile);
-        m_loadState = MESSAGE_LOAD_FAILED;
+        ShowMessageText(MESSAGE_LOAD_FAILED, m_strPicture);
+        m_loadState = LOAD_FAILED;
     }
     m_startTime = CTime::GetCurrentTime();
     return 0;
@@ -104,9 +154,28 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
 
 void CShowWnd::ChooseFirstPicture() {
     SaverSettings& s = m_pApp->Settings();
+    if (m_bBesidePrimary) {
+        // Pictures that never change keep the run's position where the primary left it.
+        const CString position = s.CurrentFile;
+        DealNextPicture();
+        if (s.Change == CHANGE_NEVER && s.CurrentFile != position) {
+            s.CurrentFile = position;
+            m_pApp->WriteCurrentFile();
+        }
+        return;
+    }
     if (s.CurrentFile.IsEmpty()) m_pApp->AdvanceCurrentFile();
     if (s.Change != CHANGE_NEVER) m_pApp->AdvanceCurrentFile();
     else if (s.FileMode == SOURCE_FILE_LIST && !m_pApp->IsInFileList(s.CurrentFile)) m_pApp->AdvanceCurrentFile();
+    m_strPicture = s.CurrentFile;
+    ThePictureDealer().Show(this, m_strPicture);
+}
+
+BOOL CShowWnd::DealNextPicture() {
+    const BOOL moved =
+        ThePictureDealer().DealNext(this, m_pApp->Settings(), [this] { return m_pApp->AdvanceCurrentFile(); });
+    m_strPicture = m_pApp->Settings().CurrentFile;
+    return moved;
 }
 
 void CShowWnd::OnTimer(UINT_PTR id) {
@@ -115,6 +184,11 @@ void CShowWnd::OnTimer(UINT_PTR id) {
     if (m_transitions.m_bInTransition) return;
     const SaverSettings& s = m_pApp->Settings();
     if (id == TIMER_MOVE && MovementOf(s.Movement) != MOVEMENT_CENTERED) MoveStep();
+    if (id == TIMER_CHANGE && m_firstChangeDelay != m_changeInterval) {
+        // The first change of a staggered window came; the rest follow at the interval.
+        m_firstChangeDelay = m_changeInterval;
+        SetTimer(TIMER_CHANGE, static_cast<UINT>(m_changeInterval));
+    }
     if (id == TIMER_CHANGE && s.Change == CHANGE_AFTER_SECONDS && !m_bPreview && !g_bCheckingPassword) NextPicture();
     if (id == TIMER_NEXT) NextPicture();
 }
@@ -130,7 +204,7 @@ BOOL CShowWnd::OnEraseBkgnd(CDC* dc) {
             ErasePicture(m_effect, Height(m_ticker.m_rcTickerBand));
             TickerStep(TRUE);
         } else {
-            ErasePicture(m_effect, 1);
+            ErasePicture(m_effect, ERASE_WHOLE_AREA);
         }
     } else {
         dc->FillRect(&m_rcClient, brush);
@@ -142,9 +216,8 @@ BOOL CShowWnd::OnEraseBkgnd(CDC* dc) {
 }
 
 void CShowWnd::ShowStatusText() {
-    const CString& currentFile = m_pApp->Settings().CurrentFile;
-    if (currentFile.IsEmpty()) ShowMessageText(MESSAGE_NO_IMAGE);
-    else if (m_loadState == MESSAGE_LOAD_FAILED) ShowMessageText(MESSAGE_LOAD_FAILED, currentFile);
+    if (m_strPicture.IsEmpty()) ShowMessageText(MESSAGE_NO_IMAGE);
+    else if (m_loadState == LOAD_FAILED) ShowMessageText(MESSAGE_LOAD_FAILED, m_strPicture);
 }
 
 void CShowWnd::OnPaint() {
@@ -158,15 +231,14 @@ void CShowWnd::OnPaint() {
 }
 
 BOOL CShowWnd::NextPicture() {
-    SaverSettings& s = m_pApp->Settings();
     m_transitions.m_bAbort = FALSE;
-    const CString previousFile = s.CurrentFile;
-    m_pApp->AdvanceCurrentFile();
+    const CString previousFile = m_strPicture;
+    DealNextPicture();
     if (m_bShowTicker) {
         TickerClearBand();
         TickerStep(TRUE);
     }
-    if (s.CurrentFile == previousFile) return FALSE;
+    if (m_strPicture == previousFile) return FALSE;
 
     m_pImage.reset();
     if (m_bPictureShown) {
@@ -176,27 +248,27 @@ BOOL CShowWnd::NextPicture() {
         m_prevY = m_y;
         m_bPictureShown = FALSE;
     }
-    if (!LoadPicture(s.CurrentFile)) {
+    if (!LoadPicture(m_strPicture)) {
         // The old picture stays on screen under the message.
-        ShowMessageText(s.CurrentFile.IsEmpty() ? MESSAGE_NO_IMAGE : MESSAGE_LOAD_FAILED, s.CurrentFile);
-        m_loadState = MESSAGE_LOAD_FAILED;
+        ShowMessageText(m_strPicture.IsEmpty() ? MESSAGE_NO_IMAGE : MESSAGE_LOAD_FAILED, m_strPicture);
+        m_loadState = LOAD_FAILED;
         return TRUE;
     }
     // A status text reaches beyond the old picture; after one, the whole area is cleared.
-    ErasePicture(m_effect, m_loadState == MESSAGE_LOAD_FAILED ? WholeAreaEraseBand() : 0);
+    ErasePicture(m_effect, m_loadState == LOAD_FAILED ? WholeAreaEraseBand() : ERASE_OLD_PICTURE);
     CClientDC dc(m_hWnd);
     DrawPicture(&dc, TRUE);
-    m_loadState = 0;
+    m_loadState = LOAD_OK;
     m_bPictureShown = TRUE;
     return TRUE;
 }
 
 int CShowWnd::WholeAreaEraseBand() const {
     const int band = Height(m_ticker.m_rcTickerBand);
-    return m_bShowTicker && !m_bPreview && band > 1 ? band : 1;
+    return m_bShowTicker && !m_bPreview && band > ERASE_WHOLE_AREA ? band : ERASE_WHOLE_AREA;
 }
 
-BOOL CShowWnd::ShowMessageText(int kind, const CString& text) {
+BOOL CShowWnd::ShowMessageText(MessageKind kind, const CString& text) {
     CClientDC dc(m_hWnd);
     RECT window = {};
     GetWindowRect(&window);
@@ -219,19 +291,12 @@ void CShowWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 void CShowWnd::OnSize(UINT type, int cx, int cy) { CWnd::OnSize(type, cx, cy); }
 
 void CShowWnd::OnDestroy() {
-    if (m_moveTimer) KillTimer(TIMER_MOVE);
-    if (m_changeTimer) KillTimer(TIMER_CHANGE);
-    m_backBrush.DeleteObject();
+    Teardown();
     CWnd::OnDestroy();
 }
 
 BOOL CShowWnd::DestroyWindow() {
-    ReleaseDrawingResources();
-    if (m_moveTimer) KillTimer(TIMER_MOVE);
-    if (m_tickerTimer) KillTimer(TIMER_TICKER);
-    if (m_changeTimer) KillTimer(TIMER_CHANGE);
-    m_moveTimer = m_tickerTimer = m_changeTimer = 0;
-    m_pImage.reset();
+    Teardown();
     return CWnd::DestroyWindow();
 }
 
@@ -246,13 +311,17 @@ int CShowWnd::TickerInit() {
 }
 
 void CShowWnd::TickerStep(BOOL forced) {
-    m_ticker.Step(m_hWnd, m_pApp ? &m_pApp->Settings() : nullptr, m_startTime, m_backBrush, forced);
+    SaverSettings* settings = m_pApp ? &m_pApp->Settings() : nullptr;
+    const PictureInRecord picture(settings, m_strPicture);
+    m_ticker.Step(m_hWnd, settings, m_startTime, m_backBrush, forced);
 }
 
 void CShowWnd::TickerClearBand() { m_ticker.ClearBand(m_hWnd, m_backBrush); }
 
 int CShowWnd::ComposeTickerText() {
-    return m_ticker.Compose(m_hWnd, m_pApp ? &m_pApp->Settings() : nullptr, m_startTime, m_backBrush);
+    SaverSettings* settings = m_pApp ? &m_pApp->Settings() : nullptr;
+    const PictureInRecord picture(settings, m_strPicture);
+    return m_ticker.Compose(m_hWnd, settings, m_startTime, m_backBrush);
 }
 
 void CShowWnd::RevealPicture(CDC* dc, int effect) {

@@ -16,8 +16,17 @@ constexpr UINT_PTR TIMER_TICKER = 4;  // steps the ticker
 constexpr UINT TICKER_INTERVAL_MS = 50;
 
 // Kinds of status text drawn at the window's centre.
-constexpr int MESSAGE_NO_IMAGE = 1;
-constexpr int MESSAGE_LOAD_FAILED = 2;
+enum MessageKind : int {
+    MESSAGE_NO_IMAGE = 1,
+    MESSAGE_LOAD_FAILED = 2,
+};
+
+// Whether the picture the window stands on loaded; after a failure its status text is
+// drawn again at every erase.
+enum LoadState : int {
+    LOAD_OK = 0,
+    LOAD_FAILED = 2,
+};
 
 // The slideshow window: a preview child of the Display control panel, or the base of the
 // full-screen window. It owns the current picture, the back buffer it is drawn from, the
@@ -33,11 +42,16 @@ public:
     // Registers the window class once per process and creates the window; FALSE when the
     // window could not be created (the object then still belongs to the caller).
     virtual BOOL CreateShowWindow(DWORD extendedStyle, DWORD style, const RECT& rect, HWND parent);
+    // Before creation, for a window of the full-screen run on a monitor beside the primary
+    // (`primary` is the primary's size): no ticker, pictures dealt after the primary's, the
+    // maximum size as the same share of this monitor, and its timed changes the
+    // `position`-th of `count` monitors' in turn.
+    void ShowBesidePrimary(SIZE primary, int position, int count);
 
     // Moves to the next picture; FALSE when the source gave the same file again.
     BOOL NextPicture();
-    // Draws status text `kind` (MESSAGE_xxx) in a red box at the window's centre.
-    BOOL ShowMessageText(int kind, const CString& text = CString());
+    // Draws status text `kind` in a red box at the window's centre.
+    BOOL ShowMessageText(MessageKind kind, const CString& text = CString());
 
     // Picture handling.
     BOOL LoadPicture(const CString& path);
@@ -48,9 +62,9 @@ public:
     void RandomPosition();
     void RedrawMoved();
 
-    // Transition effects: the reveal of the back buffer at (m_x, m_y), the erase of the old
-    // picture (band 0), of the whole client area (band 1) or of the client area less a
-    // bottom strip of `band` pixels, the pause between steps, and the random first effect.
+    // Transition effects: the reveal of the back buffer at (m_x, m_y), the erase of what
+    // `band` names (an EraseBand, or the height of the ticker band to spare), the pause
+    // between steps, and the random first effect.
     void RevealPicture(CDC* dc, int effect);
     int ErasePicture(int effect, int band);
     void TransitionDelay(int milliseconds);
@@ -74,20 +88,24 @@ protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
 private:
+    // The tests look inside through ShowWndProbe.
+    friend class ShowWndProbe;
+
     // The rules for the first picture of a run: continue, step on, or stay.
     void ChooseFirstPicture();
     // Draws the status text that the current state calls for, if any.
     void ShowStatusText();
-    // The erase mode that clears the whole picture area, above the ticker band if shown.
+    // The erase that clears the whole picture area, above the ticker band if shown.
     int WholeAreaEraseBand() const;
-    // Releases the ticker font, the back buffer, its device context and the brush, once
-    // the window is going: nothing draws after that.
-    void ReleaseDrawingResources();
-    // Selects the picture's palette into the memory device context, realized.
-    void SelectPictureIntoMemory();
-    void RestoreMemoryPalette();
+    // The screen the pictures are sized for, at the origin: the primary's, or for a window
+    // beside it its own monitor.
+    RECT ScreenRect() const;
+    // Moves `Current File` on through the program's dealer and takes the picture it gives.
+    BOOL DealNextPicture();
+    // The one way out: kills the timers, then lets go of the picture, the ticker font, the
+    // back buffer and the brush. Safe to run again; nothing draws after it.
+    void Teardown();
 
-public:
     BOOL m_bAutoDelete = TRUE;
     BOOL m_bFirstErase = TRUE;
     std::unique_ptr<CImage> m_pImage;
@@ -96,8 +114,6 @@ public:
     CBrush m_backBrush;
     COLORREF m_crBack = 0;
     BackBuffer m_backBuffer;
-    // The palette that the picture's palette displaced in the back buffer's device context.
-    HPALETTE m_hOldPalette = nullptr;
     int m_drawWidth = 0;
     int m_drawHeight = 0;
     int m_prevWidth = 0;
@@ -118,7 +134,7 @@ public:
     UINT_PTR m_changeTimer = 0;
     UINT_PTR m_tickerTimer = 0;
     int m_changeInterval = 0;  // milliseconds; 0 = no change timer
-    int m_loadState = 0;       // MESSAGE_LOAD_FAILED after a failed load
+    LoadState m_loadState = LOAD_OK;
     BOOL m_bPreview = FALSE;
     SlideshowHost* m_pApp = nullptr;
     int m_floatStep = 1;
@@ -126,6 +142,16 @@ public:
     int m_dy = 1;
     RECT m_rcClient = {};
     RECT m_rcDesktop = {};
+
+    // The path this window shows: `Current File` itself on a single monitor; on several,
+    // `Current File` is the picture dealt last.
+    CString m_strPicture;
+    BOOL m_bBesidePrimary = FALSE;
+    SIZE m_primarySize = {};
+    int m_monitorPosition = 0;
+    int m_monitorCount = 1;
+    // The change timer runs this long until its first tick, then m_changeInterval.
+    int m_firstChangeDelay = 0;
 
     DECLARE_MESSAGE_MAP()
 };

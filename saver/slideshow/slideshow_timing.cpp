@@ -1,5 +1,7 @@
 #include "saver/slideshow/slideshow_timing.h"
 
+#include <climits>
+
 namespace {
 constexpr int kCenteredInterval = 1000;
 constexpr int kLongestChangeSeconds = 0x7FFFFFFF / 1000;
@@ -23,6 +25,12 @@ UINT MoveInterval(int movement, int floatSpeed, int randomSpeed) {
     case MOVEMENT_CENTERED: break;
     }
     return kCenteredInterval;
+}
+
+int FirstChangeDelay(int interval, int position, int count) {
+    if (count <= 1 || position <= 0) return interval;
+    const long long delay = interval + static_cast<long long>(interval) * (position % count) / count;
+    return delay > INT_MAX ? INT_MAX : static_cast<int>(delay);
 }
 
 int ChangeInterval(int change, int changeTime) {

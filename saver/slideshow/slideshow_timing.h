@@ -15,3 +15,8 @@ UINT MoveInterval(int movement, int floatSpeed, int randomSpeed);
 // Milliseconds between timed picture changes; 0 when pictures do not change by time.
 // ChangeTime is held to at least one second and to what a timer can count.
 int ChangeInterval(int change, int changeTime);
+
+// Milliseconds to the first timed change of the window at `position` (0 = the primary) of
+// `count` windows: the windows of several monitors change one after another, spread over
+// one interval, never all at once. The primary's first change comes after `interval`.
+int FirstChangeDelay(int interval, int position, int count);

@@ -3,6 +3,13 @@
 #include "saver/ticker/ticker_line.h"
 #include "saver/ticker/ticker_scroll.h"
 
+BOOL TickerBand::SetFont(const LOGFONTA& font) {
+    ReleaseFont();
+    return m_tickerFont.CreateFontIndirect(&font);
+}
+
+void TickerBand::ReleaseFont() { m_tickerFont.DeleteObject(); }
+
 int TickerBand::Init(HWND window, COLORREF back, const RECT& desktop) {
     {
         CClientDC dc(window);

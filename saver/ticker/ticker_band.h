@@ -10,6 +10,12 @@
 // lends it its handle and background brush for each operation.
 class TickerBand {
 public:
+    // The font the line is drawn in, made from the settings' LOGFONT; FALSE when none
+    // could be made (the device context's font is used then).
+    BOOL SetFont(const LOGFONTA& font);
+    void ReleaseFont();
+    HFONT Font() const { return m_tickerFont; }
+
     // Measures the font on `window` and places the band at the bottom of `desktop`, its
     // background `back`. Returns 1.
     int Init(HWND window, COLORREF back, const RECT& desktop);
@@ -21,7 +27,6 @@ public:
     void Step(HWND window, const SaverSettings* settings, const CTime& start, HBRUSH background, BOOL forced);
     void ClearBand(HWND window, HBRUSH background) const;
 
-    CFont m_tickerFont;
     CString m_tickerText;
     CString m_prevTickerText;
     int m_tickerTextHeight = 0;
@@ -33,4 +38,7 @@ public:
     int m_tickerX = 0;
     RECT m_rcTickerBand = {};
     BOOL m_bTickerStill = FALSE;
+
+private:
+    CFont m_tickerFont;
 };

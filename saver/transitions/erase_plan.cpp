@@ -113,11 +113,11 @@ void FillWholeArea(const EraseArea& a, TransitionCanvas& canvas) {
 }  // namespace
 
 EraseArea ChooseEraseArea(int band, const EraseArea& previousPicture, const RECT& client) {
-    if (band == 0)
+    if (band == ERASE_OLD_PICTURE)
         return previousPicture;
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
-    if (band > 1)
+    if (band > ERASE_WHOLE_AREA)
         return EraseArea{0, 0, width, height - band};
     return EraseArea{0, 0, width, height};
 }

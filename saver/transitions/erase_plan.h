@@ -11,9 +11,15 @@ struct EraseArea {
     int height;
 };
 
-// The erase area chosen by `band`: 0 = the picture being replaced, 1 (or a negative value)
-// = the whole client area, above 1 = the client area less a strip of `band` pixels at its
-// bottom (the ticker band).
+// What an erase clears: the picture being replaced, or the whole client area. Any value
+// above ERASE_WHOLE_AREA is the height of a ticker band: the client area less that strip
+// at its bottom (a negative value clears the whole area too).
+enum EraseBand : int {
+    ERASE_OLD_PICTURE = 0,
+    ERASE_WHOLE_AREA = 1,
+};
+
+// The erase area chosen by `band` (see EraseBand).
 EraseArea ChooseEraseArea(int band, const EraseArea& previousPicture, const RECT& client);
 
 // Draws the steps that fill `area` with the background with effect `code`. When the

@@ -116,4 +116,21 @@ TEST_F(ConfigTest, SizeRangesFollowTheScreen) {
     EXPECT_EQ(SavedDword("MaxHeight"), 768u);
 }
 
+// The monitors setting starts checked; unchecking it and Apply stores 0, checking it
+// again and OK stores 1.
+TEST_F(ConfigTest, EveryMonitorBoxIsCheckedByDefaultAndSavedAsShown) {
+    RunSheet([](SheetDriver& user) {
+        user.SelectPage(IMAGE_PAGE);
+        EXPECT_TRUE(user.IsChecked(IDC_EVERY_MONITOR));
+        user.Click(IDC_EVERY_MONITOR);
+        EXPECT_FALSE(user.IsChecked(IDC_EVERY_MONITOR));
+        user.PressApply();
+        EXPECT_EQ(SavedDword("PicturesOnEveryMonitor"), 0u);
+        user.Click(IDC_EVERY_MONITOR);
+        user.PressOk();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
+    EXPECT_EQ(SavedDword("PicturesOnEveryMonitor"), 1u);
+}
+
 }  // namespace

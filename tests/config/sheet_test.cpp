@@ -31,7 +31,7 @@ const StoredValue kStoredValues[] = {
     {"Current File", 0, "C:\\pix\\b.pix"}, {"Last Dir", 0, "C:\\pix"}, {"Directory", 0, "C:\\pictures"},
     {"FileMode", 1, nullptr}, {"EnableTransitionEffect", 1, nullptr}, {"AutoTransitionEffect", 0, nullptr},
     {"CurrentTransitionEffect", 5, nullptr}, {"BackColor", 0x804020, nullptr}, {"BackColorChange", 3, nullptr},
-    {"LeaveTails", 2, nullptr},
+    {"LeaveTails", 2, nullptr}, {"PicturesOnEveryMonitor", 0, nullptr},
 };
 
 void StoreAll() {

@@ -195,4 +195,19 @@ TEST(PictureGeometry, StripsLeaveNoTrailAndSpareThePicture) {
     }
 }
 
+// A monitor beside the primary gets the same share of its own size; the primary keeps the
+// configured maximum exactly, and 0 (no limit) stays 0.
+TEST(PictureGeometry, ShareOfPrimaryTable) {
+    const struct {
+        int maximum, monitor, primary, expected;
+    } cases[] = {
+        {819, 800, 1024, 639},  {614, 600, 768, 479}, {819, 1024, 1024, 819},
+        {777, 1920, 1024, 1456}, {0, 800, 1024, 0},    {-5, 800, 1024, -5},
+        {819, 800, 0, 819},      {2000000000, 1920, 1024, 2147483647},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShareOfPrimary(c.maximum, c.monitor, c.primary), c.expected)
+            << c.maximum << " " << c.monitor << "/" << c.primary;
+}
+
 }  // namespace

@@ -29,34 +29,34 @@ std::string Quad() { return TestPicture("quad.pix"); }
 const OddSettings kOddSettings[] = {
     {"ChangeTimeZero", "ChangeTime 0 changes every second",
      [] { ListOf(Quad()); Dword("Change", 1); Dword("ChangeTime", 0); },
-     [](const CShowWnd& w) { EXPECT_EQ(w.m_changeInterval, 1000); }},
+     [](const CShowWnd& w) { EXPECT_EQ(Probe(w).m_changeInterval, 1000); }},
     {"ChangeTimeNegative", "negative ChangeTime changes every second",
      [] { ListOf(Quad()); Dword("Change", 1); Dword("ChangeTime", static_cast<DWORD>(-30)); },
-     [](const CShowWnd& w) { EXPECT_EQ(w.m_changeInterval, 1000); }},
+     [](const CShowWnd& w) { EXPECT_EQ(Probe(w).m_changeInterval, 1000); }},
     {"ChangeTimeHuge", "huge ChangeTime does not overflow",
      [] { ListOf(Quad()); Dword("Change", 1); Dword("ChangeTime", 0x7FFFFFFF); },
-     [](const CShowWnd& w) { EXPECT_GT(w.m_changeInterval, 0); }},
+     [](const CShowWnd& w) { EXPECT_GT(Probe(w).m_changeInterval, 0); }},
     {"MaximaZero", "MaxWidth and MaxHeight 0 fall back to the screen",
      [] { ListOf(Quad()); Dword("MaxWidth", 0); Dword("MaxHeight", 0); },
-     [](const CShowWnd& w) { EXPECT_EQ(w.m_drawWidth, 800); EXPECT_EQ(w.m_drawHeight, 600); }},
+     [](const CShowWnd& w) { EXPECT_EQ(Probe(w).m_drawWidth, 800); EXPECT_EQ(Probe(w).m_drawHeight, 600); }},
     {"MaximaBeyondScreen", "MaxWidth larger than the screen with stretch is capped",
      [] { ListOf(Quad()); Dword("MaxWidth", 50000); Dword("MaxHeight", 50000); Dword("Stretch", 1); },
-     [](const CShowWnd& w) { EXPECT_EQ(w.m_drawWidth, 1024); EXPECT_EQ(w.m_drawHeight, 768); }},
+     [](const CShowWnd& w) { EXPECT_EQ(Probe(w).m_drawWidth, 1024); EXPECT_EQ(Probe(w).m_drawHeight, 768); }},
     {"MovementUnknown", "unknown Movement keeps the picture centred",
      [] { ListOf(Quad()); Dword("Movement", 9); },
-     [](const CShowWnd& w) { EXPECT_EQ(w.m_x, 112); EXPECT_EQ(w.m_y, 84); }},
+     [](const CShowWnd& w) { EXPECT_EQ(Probe(w).m_x, 112); EXPECT_EQ(Probe(w).m_y, 84); }},
     {"MovementNegative", "negative Movement keeps the picture centred",
      [] { ListOf(Quad()); Dword("Movement", static_cast<DWORD>(-1)); },
-     [](const CShowWnd& w) { EXPECT_EQ(w.m_x, 112); EXPECT_EQ(w.m_y, 84); }},
+     [](const CShowWnd& w) { EXPECT_EQ(Probe(w).m_x, 112); EXPECT_EQ(Probe(w).m_y, 84); }},
     {"SpeedOutOfRange", "speeds beyond 0..100 move at the nearest valid speed",
      [] { ListOf(Quad()); Dword("Movement", 0); Dword("FloatSpeed", 5000); },
-     [](const CShowWnd& w) { EXPECT_NE(w.m_x, 112); }},
+     [](const CShowWnd& w) { EXPECT_NE(Probe(w).m_x, 112); }},
     {"FilesWithoutSeparator", "Files without separators shows its one path",
      [] { WriteSaverString("Files", Quad()); WriteSaverString("Current File", Quad()); Dword("Change", 1); },
-     [](const CShowWnd& w) { EXPECT_TRUE(w.m_bPictureShown); }},
+     [](const CShowWnd& w) { EXPECT_TRUE(Probe(w).m_bPictureShown); }},
     {"DirectoryMissing", "a Directory that does not exist shows that no image was selected",
      [] { Dword("FileMode", 1); WriteSaverString("Directory", "C:\\no\\such\\folder"); Dword("Change", 1); },
-     [](const CShowWnd& w) { EXPECT_FALSE(w.m_bPictureShown); EXPECT_TRUE(w.m_pApp->Settings().CurrentFile.IsEmpty()); }},
+     [](const CShowWnd& w) { EXPECT_FALSE(Probe(w).m_bPictureShown); EXPECT_TRUE(Probe(w).m_pApp->Settings().CurrentFile.IsEmpty()); }},
     {"DirectoryOf10000Entries", "a Directory of 10000 empty entries shows the load failure",
      [] {
          Dword("FileMode", 1);
@@ -64,13 +64,13 @@ const OddSettings kOddSettings[] = {
          Dword("Change", 1);
          Dword("ChangeTime", 1);
      },
-     [](const CShowWnd& w) { EXPECT_EQ(w.m_loadState, 2); }},
+     [](const CShowWnd& w) { EXPECT_EQ(Probe(w).m_loadState, 2); }},
     {"FileModeUnknown", "an unknown FileMode reads the file list",
      [] { ListOf(Quad()); Dword("FileMode", 5); },
-     [](const CShowWnd& w) { EXPECT_TRUE(w.m_bPictureShown); }},
+     [](const CShowWnd& w) { EXPECT_TRUE(Probe(w).m_bPictureShown); }},
     {"TickerFontTallerThanScreen", "a ticker font taller than the screen",
      [] { ListOf(Quad()); Dword("ShowTicker", 1); Dword("Height", static_cast<DWORD>(-5000)); },
-     [](const CShowWnd& w) { EXPECT_GE(w.m_drawWidth, 0); }},
+     [](const CShowWnd& w) { EXPECT_GE(Probe(w).m_drawWidth, 0); }},
     {"EffectWithoutSteps", "an effect code without drawing steps",
      [] {
          ListOf(Quad());
@@ -78,7 +78,7 @@ const OddSettings kOddSettings[] = {
          Dword("AutoTransitionEffect", 0);
          Dword("CurrentTransitionEffect", 99);
      },
-     [](const CShowWnd& w) { EXPECT_EQ(w.m_effect, 99); }},
+     [](const CShowWnd& w) { EXPECT_EQ(Probe(w).m_effect, 99); }},
 };
 
 void PrintTo(const OddSettings& settings, std::ostream* out) { *out << settings.what; }
@@ -92,7 +92,7 @@ TEST_P(OddSettingsTest, WindowKeepsRunning) {
     Run(1500);
     ASSERT_TRUE(::IsWindow(window->m_hWnd)) << GetParam().what;
     GetParam().check(*window);
-    EXPECT_TRUE(window->m_bPictureShown || window->m_loadState == 2 || app.Settings().CurrentFile.IsEmpty());
+    EXPECT_TRUE(Probe(window).m_bPictureShown || Probe(window).m_loadState == 2 || app.Settings().CurrentFile.IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, OddSettingsTest, ::testing::ValuesIn(kOddSettings),

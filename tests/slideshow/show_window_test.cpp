@@ -31,11 +31,11 @@ protected:
     // background outside it.
     void ExpectOnlyPicture(const CShowWnd* window, COLORREF colour) {
         const PixelCapture pixels = Capture(window);
-        const RECT picture = {window->m_x, window->m_y, window->m_x + window->m_drawWidth,
-                              window->m_y + window->m_drawHeight};
+        const RECT picture = {Probe(window).m_x, Probe(window).m_y, Probe(window).m_x + Probe(window).m_drawWidth,
+                              Probe(window).m_y + Probe(window).m_drawHeight};
         int wrong = 0;
-        for (int y = window->m_rcClient.top; y < window->m_rcClient.bottom; ++y) {
-            for (int x = window->m_rcClient.left; x < window->m_rcClient.right; ++x) {
+        for (int y = Probe(window).m_rcClient.top; y < Probe(window).m_rcClient.bottom; ++y) {
+            for (int x = Probe(window).m_rcClient.left; x < Probe(window).m_rcClient.right; ++x) {
                 const POINT p = {x, y};
                 const COLORREF actual = pixels.At(x, y);
                 const bool inside = PtInRect(&picture, p);
@@ -72,7 +72,7 @@ protected:
     // quad.pix where the window says it stands: each quarter's colour at the quarter's
     // centre, and the background just outside each edge.
     void ExpectQuadPicture(const CShowWnd* window) {
-        const int x = window->m_x, y = window->m_y, w = window->m_drawWidth, h = window->m_drawHeight;
+        const int x = Probe(window).m_x, y = Probe(window).m_y, w = Probe(window).m_drawWidth, h = Probe(window).m_drawHeight;
         const PixelCapture pixels = Capture(window);
         EXPECT_TRUE(Near(pixels.At(x + w / 4, y + h / 4), kRed));
         EXPECT_TRUE(Near(pixels.At(x + 3 * w / 4, y + h / 4), kGreen));
@@ -96,11 +96,11 @@ TEST_F(ShowWindow, PictureIsSizedAndCentred) {
         ShowList(TestPicture("quad.pix") + "|", TestPicture("quad.pix"));
         CShowWnd* window = c.preview ? CreatePreview() : CreateScreenSized();
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->m_bPreview, c.preview ? TRUE : FALSE);
-        EXPECT_EQ(window->m_drawWidth, c.width);
-        EXPECT_EQ(window->m_drawHeight, c.height);
-        EXPECT_EQ(window->m_x, c.x);
-        EXPECT_EQ(window->m_y, c.y);
+        EXPECT_EQ(Probe(window).m_bPreview, c.preview ? TRUE : FALSE);
+        EXPECT_EQ(Probe(window).m_drawWidth, c.width);
+        EXPECT_EQ(Probe(window).m_drawHeight, c.height);
+        EXPECT_EQ(Probe(window).m_x, c.x);
+        EXPECT_EQ(Probe(window).m_y, c.y);
         ExpectQuadPicture(window);
         CloseWindows();
     }
@@ -123,10 +123,10 @@ TEST_F(ShowWindow, LargePictureIsDrawnAtTheMaximumSize) {
     ShowList(TestPicture("wide.pix") + "|", TestPicture("wide.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->m_imageWidth, 2000);
-    EXPECT_EQ(window->m_imageHeight, 1000);
-    EXPECT_EQ(window->m_drawWidth, 819);
-    EXPECT_EQ(window->m_drawHeight, 409);
+    EXPECT_EQ(Probe(window).m_imageWidth, 2000);
+    EXPECT_EQ(Probe(window).m_imageHeight, 1000);
+    EXPECT_EQ(Probe(window).m_drawWidth, 819);
+    EXPECT_EQ(Probe(window).m_drawHeight, 409);
     ExpectOnlyPicture(window, kMagenta);
 }
 
@@ -135,8 +135,8 @@ TEST_F(ShowWindow, MissingFileShowsTheLoadFailure) {
     ShowList(missing + "|", missing);
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->m_loadState, 2);
-    EXPECT_FALSE(window->m_bPictureShown);
+    EXPECT_EQ(Probe(window).m_loadState, 2);
+    EXPECT_FALSE(Probe(window).m_bPictureShown);
     ExpectStatusText(window, "Unable to load file: " + missing);
 }
 
@@ -167,8 +167,8 @@ TEST_F(ShowWindow, AFileThatIsNotAPictureFailsToLoad) {
         ShowList(path + "|", path);
         CShowWnd* window = CreatePreview();
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->m_loadState, 2) << path;
-        EXPECT_EQ(window->m_pImage, nullptr) << path;
+        EXPECT_EQ(Probe(window).m_loadState, 2) << path;
+        EXPECT_EQ(Probe(window).m_pImage, nullptr) << path;
         CloseWindows();
     }
 }
@@ -180,7 +180,7 @@ TEST_F(ShowWindow, FailedChangeLeavesThePreviousPictureUnderTheText) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->NextPicture());
     EXPECT_EQ(app.Settings().CurrentFile, missing.c_str());
-    EXPECT_EQ(window->m_loadState, 2);
+    EXPECT_EQ(Probe(window).m_loadState, 2);
     Run(100);
     const PixelCapture pixels = Capture(window);
     EXPECT_TRUE(Near(pixels.At(112 + 100, 84 + 100), kRed));
@@ -198,7 +198,7 @@ TEST_F(ShowWindow, TheNextPictureAfterAFailureClearsTheText) {
     EXPECT_TRUE(window->NextPicture());
     ASSERT_GE(RedSpanOnRow(Capture(window), 384).first, 0);
     EXPECT_TRUE(window->NextPicture());
-    EXPECT_EQ(window->m_loadState, 0);
+    EXPECT_EQ(Probe(window).m_loadState, 0);
     ExpectOnlyPicture(window, kBlue);
 }
 
@@ -210,8 +210,8 @@ TEST_F(ShowWindow, CurrentFileFollowsEachTimedChange) {
     ASSERT_NE(window, nullptr);
     // An empty position steps twice at the start: the second picture comes first.
     EXPECT_EQ(RegistryCurrentFile(), TestPicture("blue.pix"));
-    EXPECT_EQ(window->m_changeInterval, 1000);
-    EXPECT_NE(window->m_changeTimer, 0u);
+    EXPECT_EQ(Probe(window).m_changeInterval, 1000);
+    EXPECT_NE(Probe(window).m_changeTimer, 0u);
     ExpectOnlyPicture(window, kBlue);
 
     for (const char* next : {"quad.pix", "blue.pix"}) {
@@ -240,8 +240,8 @@ TEST_F(ShowWindow, PicturesThatDoNotChangeByTime) {
         CShowWnd* window = c.preview ? CreatePreview() : CreateScreenSized();
         ASSERT_NE(window, nullptr);
         if (!c.preview) {
-            EXPECT_EQ(window->m_changeTimer, 0u);
-            EXPECT_EQ(window->m_changeInterval, 0);
+            EXPECT_EQ(Probe(window).m_changeTimer, 0u);
+            EXPECT_EQ(Probe(window).m_changeInterval, 0);
         }
         EXPECT_EQ(RegistryCurrentFile(), TestPicture("blue.pix"));
         Run(2200);
@@ -283,17 +283,17 @@ TEST_F(ShowWindow, TickerBandIsKeptOutOfThePictureArea) {
     ShowList(TestPicture("quad.pix") + "|", TestPicture("quad.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->m_ticker.m_rcTickerBand.bottom - window->m_ticker.m_rcTickerBand.top, 20);
-    EXPECT_EQ(window->m_ticker.m_rcTickerBand.bottom, 768);
-    EXPECT_EQ(window->m_rcClient.bottom, 748);
-    EXPECT_EQ(window->m_rcDesktop.bottom, 748);
-    EXPECT_EQ(window->m_drawHeight, 748);
-    EXPECT_EQ(window->m_drawWidth, 997);
-    EXPECT_EQ(window->m_x, 512 - 498);
-    EXPECT_EQ(window->m_y, 0);
+    ASSERT_EQ(Probe(window).m_ticker.m_rcTickerBand.bottom - Probe(window).m_ticker.m_rcTickerBand.top, 20);
+    EXPECT_EQ(Probe(window).m_ticker.m_rcTickerBand.bottom, 768);
+    EXPECT_EQ(Probe(window).m_rcClient.bottom, 748);
+    EXPECT_EQ(Probe(window).m_rcDesktop.bottom, 748);
+    EXPECT_EQ(Probe(window).m_drawHeight, 748);
+    EXPECT_EQ(Probe(window).m_drawWidth, 997);
+    EXPECT_EQ(Probe(window).m_x, 512 - 498);
+    EXPECT_EQ(Probe(window).m_y, 0);
     const PixelCapture pixels = Capture(window);
-    EXPECT_TRUE(Near(pixels.At(window->m_x + 900, 700), kYellow));
-    EXPECT_FALSE(Near(pixels.At(window->m_x + 900, 750), kYellow));
+    EXPECT_TRUE(Near(pixels.At(Probe(window).m_x + 900, 700), kYellow));
+    EXPECT_FALSE(Near(pixels.At(Probe(window).m_x + 900, 750), kYellow));
 }
 
 TEST_F(ShowWindow, AnimatedChangesEndWithTheWholePicture) {
@@ -303,11 +303,11 @@ TEST_F(ShowWindow, AnimatedChangesEndWithTheWholePicture) {
     ShowList(TestPicture("blue.pix") + "|" + TestPicture("quad.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->m_effect, 3);
+    EXPECT_EQ(Probe(window).m_effect, 3);
     ExpectOnlyPicture(window, kBlue);
 
     EXPECT_TRUE(window->NextPicture());
-    EXPECT_EQ(window->m_effect, 3);
+    EXPECT_EQ(Probe(window).m_effect, 3);
     ExpectQuadPicture(window);
 }
 
@@ -317,12 +317,12 @@ TEST_F(ShowWindow, AutomaticEffectsCycleOneToSeven) {
     ShowList(TestPicture("blue.pix") + "|" + TestPicture("quad.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    EXPECT_GE(window->m_effect, 1);
-    EXPECT_LE(window->m_effect, 7);
-    window->m_effect = 6;
+    EXPECT_GE(Probe(window).m_effect, 1);
+    EXPECT_LE(Probe(window).m_effect, 7);
+    Probe(window).m_effect = 6;
     for (int expected : {7, 1, 2}) {
         window->NextPicture();
-        EXPECT_EQ(window->m_effect, expected);
+        EXPECT_EQ(Probe(window).m_effect, expected);
     }
 }
 
@@ -333,7 +333,7 @@ TEST_F(ShowWindow, DisabledEffectsStayOff) {
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
     window->NextPicture();
-    EXPECT_EQ(window->m_effect, 0);
+    EXPECT_EQ(Probe(window).m_effect, 0);
 }
 
 // Every GDI object the window made is gone once it is destroyed, whether it closed itself
@@ -346,8 +346,8 @@ TEST_F(ShowWindow, DestructionReleasesTheDrawingObjects) {
         CShowWnd* window = preview ? CreatePreview() : CreateScreenSized();
         ASSERT_NE(window, nullptr);
         window->NextPicture();
-        const HGDIOBJ objects[] = {window->m_backBuffer.Dc(), window->m_backBuffer.Bitmap(),
-                                   window->m_backBrush.GetSafeHandle(), window->m_ticker.m_tickerFont.GetSafeHandle()};
+        const HGDIOBJ objects[] = {Probe(window).m_backBuffer.Dc(), Probe(window).m_backBuffer.Bitmap(),
+                                   Probe(window).m_backBrush.GetSafeHandle(), Probe(window).m_ticker.Font()};
         for (HGDIOBJ object : objects) ASSERT_NE(::GetObjectType(object), 0u);
         CloseWindows();
         for (HGDIOBJ object : objects) EXPECT_EQ(::GetObjectType(object), 0u);
@@ -370,10 +370,10 @@ TEST_F(ShowWindow, ChangeTicksAreIgnoredInATransitionOrUnderThePasswordDialog) {
                  {"password dialog", FALSE, TRUE, "quad.pix"},
                  {"neither", FALSE, FALSE, "blue.pix"}};
     for (const auto& c : cases) {
-        window->m_transitions.m_bInTransition = c.inTransition;
+        Probe(window).m_transitions.m_bInTransition = c.inTransition;
         g_bCheckingPassword = c.checkingPassword;
         window->SendMessage(WM_TIMER, TIMER_CHANGE);
-        window->m_transitions.m_bInTransition = FALSE;
+        Probe(window).m_transitions.m_bInTransition = FALSE;
         g_bCheckingPassword = FALSE;
         EXPECT_EQ(RegistryCurrentFile(), TestPicture(c.expected)) << c.what;
     }
@@ -392,12 +392,12 @@ protected:
 TEST_F(ShowWindowMoving, FloatGoesDownRightOnePixelPerStepWithoutTrail) {
     CShowWnd* window = ShowBlue(0, 0);  // a step every 3 s: the test makes the steps
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->m_x, 312);
-    ASSERT_EQ(window->m_y, 234);
+    ASSERT_EQ(Probe(window).m_x, 312);
+    ASSERT_EQ(Probe(window).m_y, 234);
     for (int step = 1; step <= 5; ++step) {
         EXPECT_TRUE(window->MoveStep());
-        EXPECT_EQ(window->m_x, 312 + step);
-        EXPECT_EQ(window->m_y, 234 + step);
+        EXPECT_EQ(Probe(window).m_x, 312 + step);
+        EXPECT_EQ(Probe(window).m_y, 234 + step);
     }
     ExpectOnlyPicture(window, kBlue);
 }
@@ -405,21 +405,21 @@ TEST_F(ShowWindowMoving, FloatGoesDownRightOnePixelPerStepWithoutTrail) {
 TEST_F(ShowWindowMoving, FloatBouncesOffTheClientEdges) {
     CShowWnd* window = ShowBlue(0, 0);
     ASSERT_NE(window, nullptr);
-    const int right = window->m_rcClient.right - 400, bottom = window->m_rcClient.bottom - 300;
-    window->m_prevX = window->m_x;
-    window->m_prevY = window->m_y;
-    window->m_x = right - 2;
-    window->m_y = bottom - 2;
+    const int right = Probe(window).m_rcClient.right - 400, bottom = Probe(window).m_rcClient.bottom - 300;
+    Probe(window).m_prevX = Probe(window).m_x;
+    Probe(window).m_prevY = Probe(window).m_y;
+    Probe(window).m_x = right - 2;
+    Probe(window).m_y = bottom - 2;
     window->RedrawMoved();
     const std::pair<int, int> expected[] = {{right - 1, bottom - 1}, {right, bottom}, {right - 1, bottom - 1},
                                             {right - 2, bottom - 2}};
     for (const auto& corner : expected) {
         window->MoveStep();
-        EXPECT_EQ(window->m_x, corner.first);
-        EXPECT_EQ(window->m_y, corner.second);
+        EXPECT_EQ(Probe(window).m_x, corner.first);
+        EXPECT_EQ(Probe(window).m_y, corner.second);
     }
-    EXPECT_EQ(window->m_dx, -1);
-    EXPECT_EQ(window->m_dy, -1);
+    EXPECT_EQ(Probe(window).m_dx, -1);
+    EXPECT_EQ(Probe(window).m_dy, -1);
     ExpectOnlyPicture(window, kBlue);
 }
 
@@ -429,11 +429,11 @@ TEST_F(ShowWindowMoving, RandomPositionsStayInsideTheClient) {
     std::set<std::pair<int, int>> corners;
     for (int sample = 0; sample < 40; ++sample) {
         Run(25);
-        corners.insert({window->m_x, window->m_y});
-        EXPECT_GE(window->m_x, window->m_rcClient.left);
-        EXPECT_GE(window->m_y, window->m_rcClient.top);
-        EXPECT_LE(window->m_x + window->m_drawWidth, window->m_rcClient.right);
-        EXPECT_LE(window->m_y + window->m_drawHeight, window->m_rcClient.bottom);
+        corners.insert({Probe(window).m_x, Probe(window).m_y});
+        EXPECT_GE(Probe(window).m_x, Probe(window).m_rcClient.left);
+        EXPECT_GE(Probe(window).m_y, Probe(window).m_rcClient.top);
+        EXPECT_LE(Probe(window).m_x + Probe(window).m_drawWidth, Probe(window).m_rcClient.right);
+        EXPECT_LE(Probe(window).m_y + Probe(window).m_drawHeight, Probe(window).m_rcClient.bottom);
     }
     EXPECT_GE(corners.size(), 5u);
     ExpectOnlyPicture(window, kBlue);

@@ -37,4 +37,19 @@ TEST(SlideshowTiming, UnknownMovementIsCentered) {
     EXPECT_EQ(MovementOf(-7), MOVEMENT_CENTERED);
 }
 
+// The primary changes after one interval; the windows beside it follow one after another
+// within the next, never at the same instant.
+TEST(SlideshowTiming, FirstChangeDelayTable) {
+    const struct {
+        int interval, position, count, expected;
+    } cases[] = {
+        {30000, 0, 1, 30000}, {30000, 0, 2, 30000}, {30000, 1, 2, 45000},   {30000, 1, 3, 40000},
+        {30000, 2, 3, 50000}, {0, 1, 2, 0},         {1000, 1, 1, 1000},     {2147483000, 1, 2, 2147483647},
+        {30000, 4, 3, 40000}, {30000, -1, 2, 30000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstChangeDelay(c.interval, c.position, c.count), c.expected)
+            << c.interval << " " << c.position << "/" << c.count;
+}
+
 }  // namespace

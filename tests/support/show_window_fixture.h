@@ -2,6 +2,7 @@
 #include <string>
 
 #include "saver/slideshow/show_wnd.h"
+#include "tests/support/show_wnd_probe.h"
 #include "tests/support/pix_pictures.h"
 #include "tests/support/saver_app_fixture.h"
 #include "tests/support/screen.h"

@@ -42,15 +42,15 @@ protected:
 TEST_F(ShowWndTickerTest, ScrollingBandShowsTheTextBelowThePicture) {
     CShowWnd* show = Open(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
-    const RECT band = show->m_ticker.m_rcTickerBand;
-    ASSERT_GT(show->m_ticker.m_tickerTextHeight, 0);
+    const RECT band = Probe(show).m_ticker.m_rcTickerBand;
+    ASSERT_GT(Probe(show).m_ticker.m_tickerTextHeight, 0);
     EXPECT_EQ(band.left, 0);
     EXPECT_EQ(band.right, 1024);
     EXPECT_EQ(band.bottom, 768);
-    EXPECT_EQ(band.top, 768 - show->m_ticker.m_tickerTextHeight);
+    EXPECT_EQ(band.top, 768 - Probe(show).m_ticker.m_tickerTextHeight);
     // The picture is as tall as the area above the band allows, and stops at the band.
-    EXPECT_LE(show->m_y + show->m_drawHeight, band.top);
-    EXPECT_GT(show->m_drawHeight, band.top - 10);
+    EXPECT_LE(Probe(show).m_y + Probe(show).m_drawHeight, band.top);
+    EXPECT_GT(Probe(show).m_drawHeight, band.top - 10);
 
     const PixelCapture first(m_hShow, band);
     EXPECT_GT(first.Count(kFontColour), 0);
@@ -60,9 +60,9 @@ TEST_F(ShowWndTickerTest, ScrollingBandShowsTheTextBelowThePicture) {
     EXPECT_EQ(above.Count(kFontColour), 0);
     EXPECT_GT(CountMatching(above, IsGreenish), 0);
 
-    const int x = show->m_ticker.m_tickerX;
+    const int x = Probe(show).m_ticker.m_tickerX;
     PumpMessagesFor(400);
-    EXPECT_NE(show->m_ticker.m_tickerX, x);
+    EXPECT_NE(Probe(show).m_ticker.m_tickerX, x);
     const PixelCapture later(m_hShow, band);
     int moved = 0;
     for (int py = 0; py < later.Height(); ++py)
@@ -76,7 +76,7 @@ TEST_F(ShowWndTickerTest, StillTextStandsCentredAndIsRedrawnOnlyWhenNeeded) {
     WriteSaverDword("ShowTime", 0);
     CShowWnd* show = Open(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
-    const RECT band = show->m_ticker.m_rcTickerBand;
+    const RECT band = Probe(show).m_ticker.m_rcTickerBand;
     const PixelCapture shown(m_hShow, band);
     int left = shown.Width();
     int right = -1;
@@ -87,7 +87,7 @@ TEST_F(ShowWndTickerTest, StillTextStandsCentredAndIsRedrawnOnlyWhenNeeded) {
                 right = std::max(right, px);
             }
     ASSERT_GE(right, left);
-    EXPECT_NEAR((left + right) / 2, 512, 2 * show->m_ticker.m_tickerCharWidth);
+    EXPECT_NEAR((left + right) / 2, 512, 2 * Probe(show).m_ticker.m_tickerCharWidth);
 
     // Unchanged text is not drawn again by a timed step; a forced step draws it.
     Paint(band, kMarker);
@@ -109,7 +109,7 @@ TEST_F(ShowWndTickerTest, TextColourIsReadAtEveryStep) {
     app.Settings().FontColor = cyan;
     app.Settings().BackColor = RGB(128, 0, 0);
     show->TickerStep(TRUE);
-    const PixelCapture band(m_hShow, show->m_ticker.m_rcTickerBand);
+    const PixelCapture band(m_hShow, Probe(show).m_ticker.m_rcTickerBand);
     EXPECT_GT(band.Count(cyan), 0);
     EXPECT_EQ(band.Count(kFontColour), 0);
     EXPECT_EQ(band.Count(RGB(128, 0, 0)), 0);
@@ -120,25 +120,25 @@ TEST_F(ShowWndTickerTest, ChangeOfWidthClearsTheBand) {
     WriteSaverDword("UseMovement", 1);
     CShowWnd* show = Open(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
-    const RECT band = show->m_ticker.m_rcTickerBand;
+    const RECT band = Probe(show).m_ticker.m_rcTickerBand;
     const int bandPixels = (band.right - band.left) * (band.bottom - band.top);
     SaverSettings& s = app.Settings();
     s.ShowDate = s.ShowTime = s.ShowFileName = 0;
     s.ShowPersonalMessage = 1;
     s.PersonalMessage = "abc";
     show->ComposeTickerText();
-    EXPECT_STREQ(show->m_ticker.m_tickerText, "abc ");
-    EXPECT_EQ(show->m_ticker.m_tickerTextWidth, 4 * show->m_ticker.m_tickerCharWidth);
+    EXPECT_STREQ(Probe(show).m_ticker.m_tickerText, "abc ");
+    EXPECT_EQ(Probe(show).m_ticker.m_tickerTextWidth, 4 * Probe(show).m_ticker.m_tickerCharWidth);
 
     Paint(band, kMarker);
     s.PersonalMessage = "abd";
     show->ComposeTickerText();
-    EXPECT_STREQ(show->m_ticker.m_prevTickerText, "abc ");
+    EXPECT_STREQ(Probe(show).m_ticker.m_prevTickerText, "abc ");
     EXPECT_EQ(PixelCapture(m_hShow, band).Count(kMarker), bandPixels);
 
     s.PersonalMessage = "abcd";
     show->ComposeTickerText();
-    EXPECT_EQ(show->m_ticker.m_prevTickerTextWidth, 4 * show->m_ticker.m_tickerCharWidth);
+    EXPECT_EQ(Probe(show).m_ticker.m_prevTickerTextWidth, 4 * Probe(show).m_ticker.m_tickerCharWidth);
     EXPECT_EQ(PixelCapture(m_hShow, band).Count(kBackColour), bandPixels);
 }
 
@@ -146,15 +146,15 @@ TEST_F(ShowWndTickerTest, WithoutTheTickerThePictureAreaKeepsTheFullHeight) {
     WriteSaverDword("ShowTicker", 0);
     CShowWnd* show = Open(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
-    EXPECT_EQ(show->m_rcClient.bottom, 768);
+    EXPECT_EQ(Probe(show).m_rcClient.bottom, 768);
     EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 1024, 768}).Count(kFontColour), 0);
 }
 
 TEST_F(ShowWndTickerTest, NothingOfTheTickerShowsInThePreview) {
     CShowWnd* show = Open(RECT{0, 0, 320, 240});
     ASSERT_TRUE(show);
-    ASSERT_TRUE(show->m_bPreview);
-    EXPECT_GE(show->m_ticker.m_rcTickerBand.top, 240);
+    ASSERT_TRUE(Probe(show).m_bPreview);
+    EXPECT_GE(Probe(show).m_ticker.m_rcTickerBand.top, 240);
     EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 320, 240}).Count(kFontColour), 0);
 }
 

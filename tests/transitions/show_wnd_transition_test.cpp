@@ -41,7 +41,7 @@ protected:
     }
 
     RECT PictureRect(const CShowWnd& show) const {
-        return RECT{show.m_x, show.m_y, show.m_x + show.m_drawWidth, show.m_y + show.m_drawHeight};
+        return RECT{Probe(show).m_x, Probe(show).m_y, Probe(show).m_x + Probe(show).m_drawWidth, Probe(show).m_y + Probe(show).m_drawHeight};
     }
 
     COLORREF shownColour = CLR_INVALID;  // the picture's centre after the first display
@@ -50,14 +50,14 @@ protected:
 TEST_F(ShowWndTransitionTest, FirstDisplayRevealsThePictureOnTheBackground) {
     CShowWnd* show = OpenAndSample(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
-    ASSERT_FALSE(show->m_bPreview);
+    ASSERT_FALSE(Probe(show).m_bPreview);
     const RECT shown = PictureRect(*show);
     EXPECT_TRUE(IsPictureGreen(shownColour)) << std::hex << shownColour;
-    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(shownColour), show->m_drawWidth * show->m_drawHeight);
+    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(shownColour), Probe(show).m_drawWidth * Probe(show).m_drawHeight);
     const PixelCapture screen(m_hShow, RECT{0, 0, 1024, 768});
     EXPECT_EQ(screen.At(3, 3), kBackColour);
     EXPECT_EQ(screen.At(1020, 764), kBackColour);
-    EXPECT_FALSE(show->m_transitions.m_bInTransition);
+    EXPECT_FALSE(Probe(show).m_transitions.m_bInTransition);
 }
 
 // A close request met in a pause of "Wipe Down" ends the reveal after the current row; the
@@ -68,27 +68,27 @@ TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses
     const RECT shown = PictureRect(*show);
     Paint(shown, kMarker);
 
-    show->m_transitions.m_bAbort = FALSE;
+    Probe(show).m_transitions.m_bAbort = FALSE;
     ::PostMessageA(m_hShow, WM_CLOSE, 0, 0);
     {
         CClientDC dc(m_hShow);
         show->RevealPicture(&dc, 1);
     }
-    EXPECT_TRUE(show->m_transitions.m_bAbort);
-    EXPECT_FALSE(show->m_transitions.m_bInTransition);
+    EXPECT_TRUE(Probe(show).m_transitions.m_bAbort);
+    EXPECT_FALSE(Probe(show).m_transitions.m_bInTransition);
     const PixelCapture revealed(m_hShow, shown);
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(revealed.At(7, row), shownColour) << row;
-    EXPECT_EQ(revealed.Count(kMarker), show->m_drawWidth * (show->m_drawHeight - 4));
+    EXPECT_EQ(revealed.Count(kMarker), Probe(show).m_drawWidth * (Probe(show).m_drawHeight - 4));
 
     // With the abort still set the erase stops after its first step, and fills the area.
-    show->m_prevX = shown.left;
-    show->m_prevY = shown.top;
-    show->m_prevWidth = show->m_drawWidth;
-    show->m_prevHeight = show->m_drawHeight;
+    Probe(show).m_prevX = shown.left;
+    Probe(show).m_prevY = shown.top;
+    Probe(show).m_prevWidth = Probe(show).m_drawWidth;
+    Probe(show).m_prevHeight = Probe(show).m_drawHeight;
     EXPECT_EQ(show->ErasePicture(1, 0), 1);
     const PixelCapture erased(m_hShow, shown);
-    EXPECT_EQ(erased.Count(kBackColour), show->m_drawWidth * show->m_drawHeight);
+    EXPECT_EQ(erased.Count(kBackColour), Probe(show).m_drawWidth * Probe(show).m_drawHeight);
 
     // Once an effect was aborted, reveals draw nothing until the next picture change.
     Paint(shown, kMarker);
@@ -96,7 +96,7 @@ TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses
         CClientDC dc(m_hShow);
         show->RevealPicture(&dc, 0);
     }
-    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(kMarker), show->m_drawWidth * show->m_drawHeight);
+    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(kMarker), Probe(show).m_drawWidth * Probe(show).m_drawHeight);
 
     ASSERT_TRUE(::IsWindow(m_hShow));
     PumpMessagesFor(100);
@@ -108,14 +108,14 @@ TEST_F(ShowWndTransitionTest, EraseDuringACloseRequestStillFillsItsArea) {
     ASSERT_TRUE(show);
     const RECT area = {100, 80, 400, 300};
     Paint(area, kMarker);
-    show->m_transitions.m_bAbort = FALSE;
-    show->m_prevX = area.left;
-    show->m_prevY = area.top;
-    show->m_prevWidth = area.right - area.left;
-    show->m_prevHeight = area.bottom - area.top;
+    Probe(show).m_transitions.m_bAbort = FALSE;
+    Probe(show).m_prevX = area.left;
+    Probe(show).m_prevY = area.top;
+    Probe(show).m_prevWidth = area.right - area.left;
+    Probe(show).m_prevHeight = area.bottom - area.top;
     ::PostMessageA(m_hShow, WM_CLOSE, 0, 0);
     EXPECT_EQ(show->ErasePicture(7, 0), 1);
-    EXPECT_TRUE(show->m_transitions.m_bAbort);
+    EXPECT_TRUE(Probe(show).m_transitions.m_bAbort);
     EXPECT_EQ(PixelCapture(m_hShow, area).Count(kBackColour), 300 * 220);
     PumpMessagesFor(100);
     EXPECT_FALSE(::IsWindow(m_hShow));
@@ -138,9 +138,9 @@ TEST_F(ShowWndTransitionTest, EraseAreaFollowsTheBand) {
 TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
     CShowWnd* show = OpenAndSample(RECT{0, 0, 320, 240});
     ASSERT_TRUE(show);
-    ASSERT_TRUE(show->m_bPreview);
+    ASSERT_TRUE(Probe(show).m_bPreview);
     const RECT shown = PictureRect(*show);
-    const int pixels = show->m_drawWidth * show->m_drawHeight;
+    const int pixels = Probe(show).m_drawWidth * Probe(show).m_drawHeight;
     ASSERT_GT(pixels, 0);
     Paint(shown, kMarker);
 
@@ -149,16 +149,16 @@ TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
         CClientDC dc(m_hShow);
         show->RevealPicture(&dc, 5);
     }
-    EXPECT_FALSE(show->m_transitions.m_bAbort);
+    EXPECT_FALSE(Probe(show).m_transitions.m_bAbort);
     EXPECT_TRUE(IsPictureGreen(shownColour)) << std::hex << shownColour;
     EXPECT_EQ(PixelCapture(m_hShow, shown).Count(shownColour), pixels);
 
-    show->m_prevX = shown.left;
-    show->m_prevY = shown.top;
-    show->m_prevWidth = show->m_drawWidth;
-    show->m_prevHeight = show->m_drawHeight;
+    Probe(show).m_prevX = shown.left;
+    Probe(show).m_prevY = shown.top;
+    Probe(show).m_prevWidth = Probe(show).m_drawWidth;
+    Probe(show).m_prevHeight = Probe(show).m_drawHeight;
     show->ErasePicture(6, 0);
-    EXPECT_FALSE(show->m_transitions.m_bAbort);
+    EXPECT_FALSE(Probe(show).m_transitions.m_bAbort);
     EXPECT_EQ(PixelCapture(m_hShow, shown).Count(kBackColour), pixels);
 
     MSG msg;
@@ -170,10 +170,10 @@ TEST_F(ShowWndTransitionTest, CodesWithoutStepsStillShowThePicture) {
     WriteSaverDword("CurrentTransitionEffect", 11);
     CShowWnd* show = OpenAndSample(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
-    EXPECT_EQ(show->m_effect, 11);
+    EXPECT_EQ(Probe(show).m_effect, 11);
     const RECT shown = PictureRect(*show);
     EXPECT_TRUE(IsPictureGreen(shownColour)) << std::hex << shownColour;
-    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(shownColour), show->m_drawWidth * show->m_drawHeight);
+    EXPECT_EQ(PixelCapture(m_hShow, shown).Count(shownColour), Probe(show).m_drawWidth * Probe(show).m_drawHeight);
 }
 
 // With automatic variation every drawing of a picture moves the code on, 1 to 7 and round.
@@ -183,15 +183,15 @@ TEST_F(ShowWndTransitionTest, AutomaticVariationFromSix) {
     ASSERT_TRUE(show);
     CClientDC dc(m_hShow);
     std::vector<int> used;
-    show->m_effect = 6;
+    Probe(show).m_effect = 6;
     for (int i = 0; i < 4; ++i) {
-        used.push_back(show->m_effect);
+        used.push_back(Probe(show).m_effect);
         show->DrawPicture(&dc, TRUE);
     }
     EXPECT_EQ(used, (std::vector<int>{6, 7, 1, 2}));
-    show->m_effect = 0;
+    Probe(show).m_effect = 0;
     show->DrawPicture(&dc, TRUE);
-    EXPECT_EQ(show->m_effect, 0);
+    EXPECT_EQ(Probe(show).m_effect, 0);
 }
 
 TEST_F(ShowWndTransitionTest, RandomEffectIsOneToSeven) {
