@@ -68,7 +68,17 @@ void CPictureSaverApp::WriteCurrentFile() {
     WriteProfileString(kSettingsSection, kCurrentFileValue, m_settings.CurrentFile);
 }
 
-BOOL CPictureSaverApp::AdvanceCurrentFile() { return AdvanceToNextPicture(*this, m_hFindScan); }
+void CPictureSaverApp::WriteRoundSeed() {
+    WriteProfileInt(kSettingsSection, kRoundSeedValue, static_cast<int>(m_settings.RoundSeed));
+}
+
+CString CPictureSaverApp::ReadFolderListing() { return GetProfileString(kSettingsSection, kFolderListingValue, ""); }
+
+void CPictureSaverApp::WriteFolderListing(const CString& listing) {
+    WriteProfileString(kSettingsSection, kFolderListingValue, listing);
+}
+
+BOOL CPictureSaverApp::AdvanceCurrentFile() { return AdvanceToNextPicture(*this, m_hFindScan, m_folderCache); }
 
 BOOL CPictureSaverApp::IsInFileList(const CString& path) const { return ListContains(m_settings.Files, path); }
 

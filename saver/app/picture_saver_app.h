@@ -4,6 +4,7 @@
 #include "framework/afxwin.h"
 #include "framework/win_handles.h"
 #include "saver/settings/saver_settings.h"
+#include "saver/slideshow/folder_cache.h"
 #include "saver/slideshow/slideshow_host.h"
 
 class CMainDialog;
@@ -41,6 +42,9 @@ public:
     BOOL LoadSettings() override;
     BOOL SaveSettings() override;
     void WriteCurrentFile() override;
+    void WriteRoundSeed() override;
+    CString ReadFolderListing() override;
+    void WriteFolderListing(const CString& listing) override;
 
     // Picture sources: move `Current File` on through the list or the folder.
     BOOL AdvanceCurrentFile() override;
@@ -54,6 +58,8 @@ public:
 private:
     SaverModeHandlers m_modes;
     SaverSettings m_settings;
+    // The picture folder's listing, kept between changes while the folder stays as it was.
+    FolderCache m_folderCache;
     // The configuration sheet while configuration mode runs.
     std::unique_ptr<CMainDialog> m_pConfigSheet;
 };

@@ -2,20 +2,28 @@
 
 #include <cderr.h>
 
-#include <vector>
+#include <algorithm>
 
 #include "framework/common_dialogs.h"
-#include "saver/settings/settings_record.h"
 #include "saver/config/file_list_string.h"
 #include "saver/config/files_page.h"
+#include "saver/settings/file_list_format.h"
+#include "saver/settings/settings_record.h"
 
 namespace {
 constexpr DWORD kNameBufferSize = 100000;
 constexpr DWORD kTitleBufferSize = 20;
-constexpr int kMaxSelectedAtOnce = 100;
+// Up to this many entries are deleted one by one; more are removed by filling the control
+// anew, since every single deletion moves all the entries after it.
+constexpr size_t kDeletedOneByOne = 32;
 constexpr char kFilter[] = "PIX Image Files (*.pix)|*.pix;|";
 constexpr char kDialogTitle[] = "Screen Saver File Selection";
 constexpr char kTooManyFiles[] = "Too many files were selected.";
+
+// Letter case folded as the system folds it for the list box's own search.
+void FoldCase(std::string& text) {
+    if (!text.empty()) ::CharLowerBuffA(&text[0], static_cast<DWORD>(text.size()));
+}
 }
 
 BEGIN_MESSAGE_MAP(CFileListBox, CListBox)
@@ -26,10 +34,43 @@ END_MESSAGE_MAP()
 
 CFilesPropPage* CFileListBox::Page() const { return static_cast<CFilesPropPage*>(GetParent()); }
 
-BOOL CFileListBox::AppendUnlessListed(const CString& path) {
-    if (FindString(-1, path) != LB_ERR) return FALSE;
-    AddString(path);
-    return TRUE;
+void CFileListBox::AppendToControl(std::vector<CString>::const_iterator first,
+                                   std::vector<CString>::const_iterator last) {
+    if (first == last) return;
+    size_t bytes = 0;
+    for (auto entry = first; entry != last; ++entry) bytes += static_cast<size_t>(entry->GetLength()) + 1;
+    SendMessage(WM_SETREDRAW, FALSE);
+    SendMessage(LB_INITSTORAGE, static_cast<WPARAM>(last - first), static_cast<LPARAM>(bytes));
+    // Straight to the control: our own message map has nothing to do with these.
+    for (auto entry = first; entry != last; ++entry)
+        DefWindowProc(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(*entry)));
+    SendMessage(WM_SETREDRAW, TRUE);
+    Invalidate();
+}
+
+void CFileListBox::RemoveEntries(const std::vector<int>& indexes) {
+    if (indexes.size() <= kDeletedOneByOne) {
+        for (auto index = indexes.rbegin(); index != indexes.rend(); ++index) {
+            DeleteString(static_cast<UINT>(*index));
+            m_entries.erase(m_entries.begin() + *index);
+        }
+        return;
+    }
+    std::vector<CString> kept;
+    kept.reserve(m_entries.size() - indexes.size());
+    size_t next = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (next < indexes.size() && static_cast<size_t>(indexes[next]) == i) {
+            ++next;
+            continue;
+        }
+        kept.push_back(std::move(m_entries[i]));
+    }
+    const int top = static_cast<int>(SendMessage(LB_GETTOPINDEX));
+    SendMessage(LB_RESETCONTENT);
+    m_entries = std::move(kept);
+    AppendToControl(m_entries.begin(), m_entries.end());
+    SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(std::min(top, std::max(GetCount() - 1, 0))));
 }
 
 int CFileListBox::AddFiles() {
@@ -54,25 +95,38 @@ int CFileListBox::AddFiles() {
         return 0;
     }
     names.back() = '\0';
+    std::vector<CString> chosen;
     if (title[0] != '\0') {
-        const CString path(names.data());
-        page->m_strLastDir = FolderOfPath(path);
-        if (!AppendUnlessListed(path)) return 0;
+        chosen.push_back(CString(names.data()));
+        page->m_strLastDir = FolderOfPath(chosen.front());
     } else {
-        const OpenDialogSelection selection = ParseMultipleSelection(names.data(), names.size());
+        OpenDialogSelection selection = ParseMultipleSelection(names.data(), names.size());
         page->m_strLastDir = selection.folder;
-        for (const CString& path : selection.paths) AppendUnlessListed(path);
+        chosen = std::move(selection.paths);
     }
+    // A path is left out when an entry begins with it, also one appended just before.
+    EntryPrefixIndex listed(m_entries, FoldCase);
+    const size_t before = m_entries.size();
+    for (const CString& path : chosen) {
+        if (listed.HasEntryBeginningWith(path)) continue;
+        listed.Add(path);
+        m_entries.push_back(path);
+    }
+    // A single file already listed leaves everything as it was.
+    if (title[0] != '\0' && m_entries.size() == before) return 0;
+    AppendToControl(m_entries.begin() + static_cast<std::ptrdiff_t>(before), m_entries.end());
     SaveToFileString();
     UpdateHorizontalExtent();
     return 1;
 }
 
 void CFileListBox::RemoveSelected() {
-    int selected[kMaxSelectedAtOnce];
-    while (GetSelCount() > 0) {
-        if (GetSelItems(kMaxSelectedAtOnce, selected) <= 0) break;
-        DeleteString(static_cast<UINT>(selected[0]));
+    const int count = GetSelCount();
+    if (count > 0) {
+        std::vector<int> selected(static_cast<size_t>(count));
+        selected.resize(static_cast<size_t>(std::max(GetSelItems(count, selected.data()), 0)));
+        std::sort(selected.begin(), selected.end());
+        RemoveEntries(selected);
     }
     Page()->UpdateControls();
     UpdateHorizontalExtent();
@@ -80,32 +134,35 @@ void CFileListBox::RemoveSelected() {
 }
 
 void CFileListBox::RemoveAll() {
-    while (GetCount() > 0) DeleteString(0);
+    SendMessage(LB_RESETCONTENT);
+    m_entries.clear();
     UpdateHorizontalExtent();
     SaveToFileString();
 }
 
 void CFileListBox::LoadFromFileString(const CString& files) {
-    for (const CString& entry : SplitFileList(files)) AddString(entry);
+    const std::vector<CString> loaded = SplitFileList(files);
+    m_entries.insert(m_entries.end(), loaded.begin(), loaded.end());
+    AppendToControl(loaded.begin(), loaded.end());
 }
 
 void CFileListBox::SaveToFileString() {
-    std::vector<CString> entries;
-    for (int i = 0; i < GetCount(); ++i) entries.push_back(GetText(i));
-    Page()->m_strFiles = JoinFileList(entries);
+    Page()->m_strFiles = JoinFileList(m_entries);
     UpdateHorizontalExtent();
 }
 
 void CFileListBox::UpdateHorizontalExtent() {
     // Measured with the window's default font, as the list has always done.
     CClientDC dc(m_hWnd);
-    int widest = 0;
-    for (int i = 0; i < GetCount(); ++i) {
-        const CString text = GetText(i);
+    CPINFO codePage = {};
+    int advance[256] = {};
+    const bool singleByte = ::GetCPInfo(CP_ACP, &codePage) && codePage.MaxCharSize == 1 &&
+                            ::GetCharWidth32A(dc, 0, 255, advance);
+    const int widest = WidestEntryWidth(m_entries, singleByte ? advance : nullptr, [&dc](const CString& text) {
         SIZE size = {};
         ::GetTextExtentPoint32A(dc, text, text.GetLength(), &size);
-        if (size.cx > widest) widest = size.cx;
-    }
+        return static_cast<int>(size.cx);
+    });
     SetHorizontalExtent(widest);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "framework/controls.h"
 
 class CFilesPropPage;
@@ -25,6 +26,13 @@ protected:
 
 private:
     CFilesPropPage* Page() const;
-    // Appends `path` unless an entry already begins with it; TRUE when appended.
-    BOOL AppendUnlessListed(const CString& path);
+    // Appends entries to the control in one go, without drawing or resizing its storage
+    // at each one.
+    void AppendToControl(std::vector<CString>::const_iterator first, std::vector<CString>::const_iterator last);
+    // Removes the entries at `indexes` (ascending) from the control and from m_entries.
+    void RemoveEntries(const std::vector<int>& indexes);
+
+    // The entries as the control shows them, kept beside it so that saving, searching and
+    // measuring a long list need no message per entry.
+    std::vector<CString> m_entries;
 };

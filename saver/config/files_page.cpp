@@ -27,6 +27,9 @@ BEGIN_MESSAGE_MAP(CFilesPropPage, CPropertyPage)
     ON_BN_CLICKED(IDC_CHANGE_EACH_RUN, OnModeClicked)
     ON_BN_CLICKED(IDC_USE_FILE_LIST, OnModeClicked)
     ON_BN_CLICKED(IDC_USE_DIRECTORY, OnModeClicked)
+    ON_BN_CLICKED(IDC_CYCLE_ONCE, OnOrderClicked)
+    ON_BN_CLICKED(IDC_LIST_IN_ORDER, OnOrderClicked)
+    ON_BN_CLICKED(IDC_LIST_RANDOM_ONCE, OnOrderClicked)
     ON_EN_CHANGE(IDC_CHANGE_SECONDS, OnSecondsChanged)
     ON_NOTIFY(NM_CLICK, IDC_SECONDS_SPIN, OnSpinClicked)
     ON_BN_CLICKED(IDC_SELECT_DIRECTORY, OnSelectDirectory)
@@ -45,6 +48,7 @@ void CFilesPropPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_DIRECTORY, m_strDirectory);
     DDV_MaxChars(pDX, m_strDirectory, kMaxDirectoryLength);
     DDX_Radio(pDX, IDC_CYCLE_ALPHABETICAL, m_nCycleMode);
+    DDX_Radio(pDX, IDC_LIST_IN_ORDER, m_nListOrder);
 }
 
 BOOL CFilesPropPage::OnInitDialog() {
@@ -86,6 +90,9 @@ void CFilesPropPage::OnRemoveAll() {
 }
 
 void CFilesPropPage::OnModeClicked() { MarkChangedAndRefresh(); }
+
+// The shuffled orders are new choices: choosing them enables Apply, as choosing a mode does.
+void CFilesPropPage::OnOrderClicked() { MarkChangedAndRefresh(); }
 
 void CFilesPropPage::OnSecondsChanged() { SetModified(TRUE); }
 

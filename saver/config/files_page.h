@@ -23,6 +23,7 @@ public:
     int m_nFileMode = 0;
     CString m_strDirectory;
     int m_nCycleMode = 0;
+    int m_nListOrder = 0;
 
     DECLARE_MESSAGE_MAP()
 
@@ -31,6 +32,7 @@ protected:
     void OnRemoveSelected();
     void OnRemoveAll();
     void OnModeClicked();
+    void OnOrderClicked();
     void OnSecondsChanged();
     void OnSpinClicked(NMHDR* header, LRESULT* result);
     void OnSelectDirectory();

@@ -7,6 +7,7 @@ void CopyRecordToSheet(const SaverSettings& s, CMainDialog& sheet) {
     files.m_nFileMode = s.FileMode;
     files.m_strDirectory = s.Directory;
     files.m_nCycleMode = s.DirChangeMode;
+    files.m_nListOrder = s.ListChangeMode;
     files.m_strFiles = s.Files;
     files.m_strLastDir = s.LastDir;
 
@@ -48,6 +49,7 @@ void CopySheetToRecord(const CMainDialog& sheet, SaverSettings& s) {
     s.FileMode = files.m_nFileMode;
     s.Directory = files.m_strDirectory;
     s.DirChangeMode = files.m_nCycleMode;
+    s.ListChangeMode = files.m_nListOrder;
     s.Files = files.m_strFiles;
     s.LastDir = files.m_strLastDir;
 

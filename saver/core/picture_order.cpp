@@ -1,5 +1,6 @@
 #include "saver/core/picture_order.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "saver/core/random.h"
@@ -31,39 +32,27 @@ CString NameOfPath(const CString& path) {
 
 CString ReferenceName(const std::vector<CString>& entries, const CString& currentName) {
     for (const CString& entry : entries) {
-        if (IsPictureFileName(entry) && entry == currentName) return currentName;
+        if (entry == currentName && IsPictureFileName(entry)) return currentName;
     }
     return entries.empty() ? currentName : entries.back();
 }
 
-CString NextAlphabetical(const std::vector<CString>& pictures, const CString& reference,
-                         const NameComparison& compare) {
-    const CString* after = nullptr;
-    const CString* first = nullptr;
-    for (const CString& name : pictures) {
-        if (!first || compare(name, *first) < 0) first = &name;
-        if (compare(name, reference) > 0 && (!after || compare(name, *after) < 0)) after = &name;
-    }
-    if (after) return *after;
-    return first ? *first : CString();
+std::vector<int> SortedPictures(int count, const std::function<bool(int a, int b)>& less) {
+    std::vector<int> sorted(static_cast<size_t>(count > 0 ? count : 0));
+    for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<int>(i);
+    std::stable_sort(sorted.begin(), sorted.end(), less);
+    return sorted;
+}
+
+int NextAlphabetical(const std::vector<int>& sorted, const std::function<int(int picture)>& compareToReference) {
+    if (sorted.empty()) return -1;
+    const auto after = std::partition_point(sorted.begin(), sorted.end(),
+                                            [&](int picture) { return compareToReference(picture) <= 0; });
+    return after == sorted.end() ? sorted.front() : *after;
 }
 
 int PickRandom(int count, int r) {
     if (count < 2) return 0;
     const int64_t k = static_cast<int64_t>(r) * count / RANDOM_MAX;
     return k >= count ? count - 1 : static_cast<int>(k);
-}
-
-CString NextFolderPicture(const std::vector<CString>& entries, const CString& currentName, FolderOrder order,
-                          const NameComparison& compare, const RandomDraw& draw) {
-    std::vector<CString> pictures;
-    for (const CString& entry : entries) {
-        if (IsPictureFileName(entry)) pictures.push_back(entry);
-    }
-    if (pictures.empty()) return CString();
-    if (order == ORDER_RANDOM) {
-        const int count = static_cast<int>(pictures.size());
-        return pictures[static_cast<size_t>(count < 2 ? 0 : PickRandom(count, draw()))];
-    }
-    return NextAlphabetical(pictures, ReferenceName(entries, currentName), compare);
 }

@@ -19,24 +19,20 @@ BOOL ListContains(const CString& files, const CString& path);
 // The part of a path after its last "\" (all of it when there is none).
 CString NameOfPath(const CString& path);
 
-// Negative, zero or positive as `a` sorts before, with or after `b`.
-using NameComparison = std::function<int(const CString& a, const CString& b)>;
 // One number 0 to 32767 from the random generator, drawn only when it is needed.
 using RandomDraw = std::function<int()>;
-
-// The picture to show after `currentName` among the entries of a folder, listed in the
-// order the file system returns them (pictures and other entries alike); empty when the
-// folder holds no picture.
-CString NextFolderPicture(const std::vector<CString>& entries, const CString& currentName, FolderOrder order,
-                          const NameComparison& compare, const RandomDraw& draw);
 
 // The name the next one is chosen after: `currentName` when it is one of the pictures,
 // otherwise the last entry of the folder.
 CString ReferenceName(const std::vector<CString>& entries, const CString& currentName);
-// Among `pictures`, the one that sorts immediately after `reference`, else the first in
-// sort order; empty when there is none.
-CString NextAlphabetical(const std::vector<CString>& pictures, const CString& reference,
-                         const NameComparison& compare);
+
+// Indexes of `count` pictures in sort order as `less` compares two of them; among pictures
+// that sort alike, the earliest comes first.
+std::vector<int> SortedPictures(int count, const std::function<bool(int a, int b)>& less);
+// Among the pictures in `sorted` order, the one that sorts immediately after the reference
+// name (`compareToReference(picture)` is positive for the pictures after it), else the first
+// in sort order; -1 when there is none. A binary search: about 17 comparisons for 100 000.
+int NextAlphabetical(const std::vector<int>& sorted, const std::function<int(int picture)>& compareToReference);
 // Index into `count` pictures for the draw `r` (0 to 32767); the highest draws land on the
 // last picture.
 int PickRandom(int count, int r);

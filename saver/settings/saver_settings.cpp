@@ -5,6 +5,8 @@
 #include <vector>
 
 const char kCurrentFileValue[] = "Current File";
+const char kRoundSeedValue[] = "Round Seed";
+const char kFolderListingValue[] = "Folder Listing";
 
 namespace {
 
@@ -54,6 +56,7 @@ void VisitSettings(Settings& s, const SaverSettings& d, Visitor& v) {
     v.Int("BackColorChange", s.BackColorChange, d.BackColorChange);
     v.Int("LeaveTails", s.LeaveTails, d.LeaveTails);
     v.Int("PicturesOnEveryMonitor", s.PicturesOnEveryMonitor, d.PicturesOnEveryMonitor);
+    v.Int("ListChangeMode", s.ListChangeMode, d.ListChangeMode);
 }
 
 struct Loader {
@@ -125,6 +128,7 @@ SaverSettings DefaultSettings(const SettingsEnvironment& environment) {
 void LoadSaverSettings(SaverSettings& settings, ProfileStore& store, const SettingsEnvironment& environment) {
     Loader loader{store};
     VisitSettings(settings, DefaultSettings(environment), loader);
+    settings.RoundSeed = static_cast<DWORD>(store.GetInt(kRoundSeedValue, 0));
 }
 
 void SaveSaverSettings(const SaverSettings& settings, ProfileStore& store) {

@@ -48,10 +48,18 @@ struct SaverSettings {
     // The full-screen run shows pictures on the monitors beside the primary too; off, they
     // are only covered in the background colour.
     BOOL PicturesOnEveryMonitor = 1;
+    int ListChangeMode = LIST_IN_ORDER;  // a ListOrder
+    // Where the shuffled round of "random once" stands: the seed that orders it (0 before the
+    // first round). Written by the slideshow alone, like `Current File`; never by the sheet.
+    DWORD RoundSeed = 0;
 };
 
 // The value that records the picture shown last.
 extern const char kCurrentFileValue[];
+// The value that records the seed of the shuffled round.
+extern const char kRoundSeedValue[];
+// The value that keeps the picture folder's listing between runs.
+extern const char kFolderListingValue[];
 
 // Where settings are read from and written to; the application's registry profile in
 // the program, a map in tests.
@@ -72,10 +80,10 @@ struct SettingsEnvironment {
     CString personalMessage;
 };
 
-// Reads every value in table order; a missing value takes its default.
+// Reads every value in table order, then the round's seed; a missing value takes its default.
 void LoadSaverSettings(SaverSettings& settings, ProfileStore& store, const SettingsEnvironment& environment);
-// Writes every value in table order.
+// Writes every value in table order (the round's seed is the slideshow's to write).
 void SaveSaverSettings(const SaverSettings& settings, ProfileStore& store);
-// Names of the 42 values in table order.
+// Names of the values in table order.
 int SettingsValueCount();
 const char* SettingsValueName(int index);

@@ -10,8 +10,13 @@ enum ChangeMode { CHANGE_NEVER = 0, CHANGE_AFTER_SECONDS = 1, CHANGE_AT_EACH_RUN
 // `FileMode`: where the pictures come from; any number but the directory's is the list.
 enum PictureSource { SOURCE_FILE_LIST = 0, SOURCE_DIRECTORY = 1 };
 
-// `DirChangeMode`: the order of a directory's pictures; any number but random is alphabetical.
-enum FolderOrder { ORDER_ALPHABETICAL = 0, ORDER_RANDOM = 1 };
+// `DirChangeMode`: the order of a directory's pictures; any number but the two random ones is
+// alphabetical. Random draws afresh at every change; random once shows every picture once in
+// a shuffled round before any comes again.
+enum FolderOrder { ORDER_ALPHABETICAL = 0, ORDER_RANDOM = 1, ORDER_RANDOM_ONCE = 2 };
+
+// `ListChangeMode`: the order of the file list; any number but random once is the list's own.
+enum ListOrder { LIST_IN_ORDER = 0, LIST_RANDOM_ONCE = 1 };
 
 // `Movement`: how the picture moves; an unknown number keeps it centred.
 enum MovementMode { MOVEMENT_FLOAT = 0, MOVEMENT_RANDOM = 1, MOVEMENT_CENTERED = 2 };

@@ -13,6 +13,12 @@ public:
     virtual BOOL SaveSettings() = 0;
     // Writes `Current File` alone, as the slideshow does at every move.
     virtual void WriteCurrentFile() = 0;
+    // Writes the seed of the shuffled round alone, when the slideshow begins a new round.
+    virtual void WriteRoundSeed() = 0;
+    // The picture folder's listing that the slideshow keeps between runs (empty when none),
+    // and its writing; the slideshow's own, never part of the settings.
+    virtual CString ReadFolderListing() = 0;
+    virtual void WriteFolderListing(const CString& listing) = 0;
 
 protected:
     ~SettingsRecord() = default;

@@ -12,7 +12,3 @@ std::vector<CString> ReadFolderEntries(const CString& directory, UniqueFind& sca
     scan.reset();
     return entries;
 }
-
-int CompareNamesForSort(const CString& a, const CString& b) {
-    return ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, a, a.GetLength(), b, b.GetLength()) - CSTR_EQUAL;
-}

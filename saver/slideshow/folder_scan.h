@@ -9,7 +9,3 @@
 // there is closed first, and the scan is closed again before returning. A folder that does
 // not exist or cannot be read gives no entries.
 std::vector<CString> ReadFolderEntries(const CString& directory, UniqueFind& scan);
-
-// Negative, zero or positive as `a` sorts before, with or after `b` by the system's
-// string sort for the default locale.
-int CompareNamesForSort(const CString& a, const CString& b);

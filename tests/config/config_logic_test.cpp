@@ -1,15 +1,59 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "framework/ddx_functions.h"
 #include "saver/config/file_list_string.h"
+#include "saver/settings/file_list_format.h"
 #include "saver/config/page_rules.h"
 #include "saver/resources/config_ids.h"
 
 namespace {
+
+void LowerAscii(std::string& text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+}
+
+TEST(EntryPrefixIndex, FindsEntriesBeginningWithAPathInAnyCase) {
+    EntryPrefixIndex index({"C:\\Pics\\A.PIX.old", "C:\\Pics\\b.pix", ""}, LowerAscii);
+    const struct {
+        const char* path;
+        BOOL listed;
+    } cases[] = {{"c:\\pics\\a.pix", TRUE}, {"C:\\Pics\\b.pix", TRUE}, {"C:\\Pics\\b.pix2", FALSE},
+                 {"C:\\Pics\\c.pix", FALSE}, {"C:\\Pic", TRUE}, {"", TRUE}, {"D:\\", FALSE}};
+    for (const auto& c : cases) EXPECT_EQ(index.HasEntryBeginningWith(c.path), c.listed) << c.path;
+    index.Add("C:\\Pics\\c.pix");
+    EXPECT_TRUE(index.HasEntryBeginningWith("C:\\PICS\\C.PIX"));
+    EXPECT_FALSE(EntryPrefixIndex({}, LowerAscii).HasEntryBeginningWith(""));
+}
+
+TEST(WidestEntryWidth, MeasuresOnlyTheWidestEstimateWhenTheFontAddsUp) {
+    int advance[256] = {};
+    for (int& width : advance) width = 5;
+    advance['W'] = 11;
+    const std::vector<CString> entries = {"aaaa", "WW", "aaaaaaa", "W"};
+    int measured = 0;
+    auto additive = [&](const CString& text) {
+        ++measured;
+        int width = 0;
+        for (const char ch : text.str()) width += advance[static_cast<unsigned char>(ch)];
+        return width;
+    };
+    EXPECT_EQ(WidestEntryWidth(entries, advance, additive), 35);
+    EXPECT_EQ(measured, 1);
+    // A font with an overhang (one extra pixel a text): every entry is measured.
+    measured = 0;
+    auto overhang = [&](const CString& text) { return additive(text) + (text == "WW" ? 20 : 1); };
+    EXPECT_EQ(WidestEntryWidth(entries, advance, overhang), 42);
+    EXPECT_EQ(measured, 5);
+    measured = 0;
+    EXPECT_EQ(WidestEntryWidth(entries, nullptr, additive), 35);
+    EXPECT_EQ(measured, 4);
+    EXPECT_EQ(WidestEntryWidth({}, advance, additive), 0);
+}
 
 std::vector<std::string> Texts(const std::vector<CString>& entries) {
     std::vector<std::string> texts;

@@ -3,10 +3,12 @@
 #include <commctrl.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "saver/resources/config_ids.h"
+#include "saver/settings/setting_values.h"
 #include "tests/config/sheet_driver.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/wine_paths.h"
@@ -292,6 +294,65 @@ TEST_F(ConfigTest, AddFileAppendsUnlessAnEntryBeginsWithThePath) {
     std::string lastDir;
     EXPECT_TRUE(ReadSaverString("Last Dir", &lastDir));
     EXPECT_EQ(lastDir, dir);
+}
+
+}  // namespace
+
+namespace {
+
+std::string NumberedList(int count) {
+    std::string files;
+    for (int i = 0; i < count; ++i) files += "C:\\p\\" + std::to_string(i) + ".pix|";
+    return files;
+}
+
+// More entries than are deleted one by one: the list is filled anew and keeps its order.
+TEST_F(ConfigTest, RemovingManySelectedKeepsTheRestInOrder) {
+    WriteSaverString("Files", NumberedList(100));
+    RunSheet([](SheetDriver& user) {
+        HWND list = user.Control(IDC_FILE_LIST);
+        for (int i = 0; i < 100; i += 2) ::SendMessageA(list, LB_SETSEL, TRUE, i);
+        ::SendMessageA(list, LB_SETTOPINDEX, 60, 0);
+        user.Click(IDC_REMOVE_SELECTED);
+        std::vector<std::string> expected;
+        for (int i = 1; i < 100; i += 2) expected.push_back("C:\\p\\" + std::to_string(i) + ".pix");
+        EXPECT_EQ(ListEntries(user), expected);
+        EXPECT_EQ(::SendMessageA(list, LB_GETSELCOUNT, 0, 0), 0);
+        EXPECT_GT(::SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0) << "the view stays near where it was";
+        user.PressOk();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
+    std::string expected;
+    for (int i = 1; i < 100; i += 2) expected += "C:\\p\\" + std::to_string(i) + ".pix|";
+    EXPECT_EQ(SavedFiles(), expected);
+}
+
+// The shuffled orders: a third choice for the folder and a choice for the list, each shown
+// with its source, enabled unless the picture never changes, saved on OK.
+TEST_F(ConfigTest, ShuffledOrdersForTheFolderAndTheList) {
+    WriteSaverDword("DirChangeMode", ORDER_RANDOM_ONCE);
+    RunSheet([](SheetDriver& user) {
+        EXPECT_TRUE(user.IsShown(IDC_LIST_IN_ORDER));
+        EXPECT_TRUE(user.IsShown(IDC_LIST_RANDOM_ONCE));
+        EXPECT_FALSE(user.IsShown(IDC_CYCLE_ONCE));
+        EXPECT_EQ(::SendMessageA(user.Control(IDC_LIST_IN_ORDER), BM_GETCHECK, 0, 0), BST_CHECKED);
+        user.Click(IDC_LIST_RANDOM_ONCE);
+        EXPECT_TRUE(user.ApplyEnabled());
+        user.Click(IDC_CHANGE_NEVER);
+        EXPECT_FALSE(user.IsEnabled(IDC_LIST_RANDOM_ONCE));
+        user.Click(IDC_CHANGE_AFTER);
+        user.Click(IDC_USE_DIRECTORY);
+        EXPECT_FALSE(user.IsShown(IDC_LIST_RANDOM_ONCE));
+        EXPECT_TRUE(user.IsShown(IDC_CYCLE_ONCE));
+        EXPECT_TRUE(user.IsEnabled(IDC_CYCLE_ONCE));
+        EXPECT_EQ(::SendMessageA(user.Control(IDC_CYCLE_ONCE), BM_GETCHECK, 0, 0), BST_CHECKED);
+        user.Click(IDC_CYCLE_RANDOM);
+        user.PressOk();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
+    EXPECT_EQ(SavedDword("ListChangeMode"), static_cast<DWORD>(LIST_RANDOM_ONCE));
+    EXPECT_EQ(SavedDword("DirChangeMode"), static_cast<DWORD>(ORDER_RANDOM));
+    EXPECT_EQ(SavedDword("FileMode"), 1u);
 }
 
 }  // namespace

@@ -60,11 +60,19 @@ TEST(PictureOrder, NameOfPath) {
     EXPECT_EQ(NameOfPath(""), "");
 }
 
-int ByteOrder(const CString& a, const CString& b) { return std::strcmp(a, b); }
-
-int NoDraw() {
-    ADD_FAILURE() << "the alphabetical order draws no random number";
-    return 0;
+// The alphabetical choice in a folder listed as `entries`, names compared byte by byte.
+CString NextInByteOrder(const std::vector<CString>& entries, const CString& current) {
+    std::vector<CString> pictures;
+    for (const CString& entry : entries) {
+        if (IsPictureFileName(entry)) pictures.push_back(entry);
+    }
+    const CString reference = ReferenceName(entries, current);
+    const std::vector<int> sorted = SortedPictures(static_cast<int>(pictures.size()), [&](int a, int b) {
+        return std::strcmp(pictures[static_cast<size_t>(a)], pictures[static_cast<size_t>(b)]) < 0;
+    });
+    const int next = NextAlphabetical(
+        sorted, [&](int picture) { return std::strcmp(pictures[static_cast<size_t>(picture)], reference); });
+    return next < 0 ? CString() : pictures[static_cast<size_t>(next)];
 }
 
 // Walks the folder the way successive changes do, from an empty current name.
@@ -72,7 +80,7 @@ std::vector<CString> AlphabeticalWalk(const std::vector<CString>& entries, int s
     std::vector<CString> seen;
     CString current;
     for (int i = 0; i < steps; ++i) {
-        current = NextFolderPicture(entries, current, ORDER_ALPHABETICAL, ByteOrder, NoDraw);
+        current = NextInByteOrder(entries, current);
         seen.push_back(current);
     }
     return seen;
@@ -85,15 +93,37 @@ TEST(PictureOrder, AlphabeticalWrapsWhateverTheEnumerationOrder) {
 
 TEST(PictureOrder, AlphabeticalSkipsOtherEntries) {
     const std::vector<CString> entries = {"b.pix", "notes.txt", "a.pix", "zz", "c.jpg"};
-    EXPECT_EQ(NextFolderPicture(entries, "a.pix", ORDER_ALPHABETICAL, ByteOrder, NoDraw), "b.pix");
-    EXPECT_EQ(NextFolderPicture(entries, "b.pix", ORDER_ALPHABETICAL, ByteOrder, NoDraw), "a.pix");
+    EXPECT_EQ(NextInByteOrder(entries, "a.pix"), "b.pix");
+    EXPECT_EQ(NextInByteOrder(entries, "b.pix"), "a.pix");
+}
+
+TEST(PictureOrder, AlphabeticalTakesTheEarliestOfEqualNames) {
+    // Names the comparison cannot tell apart: the first in enumeration order wins.
+    const std::vector<CString> pictures = {"x", "B", "b", "A", "a"};
+    auto lower = [](CString text) {
+        text.MakeLower();
+        return text;
+    };
+    auto name = [&](int picture) { return lower(pictures[static_cast<size_t>(picture)]); };
+    const std::vector<int> sorted =
+        SortedPictures(5, [&](int a, int b) { return std::strcmp(name(a), name(b)) < 0; });
+    EXPECT_EQ(sorted, (std::vector<int>{3, 4, 1, 2, 0}));
+    const struct {
+        const char* reference;
+        int next;
+    } cases[] = {{"a", 1}, {"", 3}, {"b", 0}, {"x", 3}, {"zz", 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextAlphabetical(sorted, [&](int picture) { return std::strcmp(name(picture), c.reference); }), c.next)
+            << c.reference;
+    }
+    EXPECT_EQ(NextAlphabetical({}, [](int) { return 1; }), -1);
 }
 
 TEST(PictureOrder, AnUnknownNameContinuesAfterTheLastEntry) {
     // The reference becomes the last entry of the folder, whatever its kind.
     const std::vector<CString> entries = {"a.pix", "c.pix", "e.pix", "d.txt"};
     EXPECT_EQ(ReferenceName(entries, "gone.pix"), "d.txt");
-    EXPECT_EQ(NextFolderPicture(entries, "gone.pix", ORDER_ALPHABETICAL, ByteOrder, NoDraw), "e.pix");
+    EXPECT_EQ(NextInByteOrder(entries, "gone.pix"), "e.pix");
     EXPECT_EQ(ReferenceName(entries, "c.pix"), "c.pix");
 }
 
@@ -103,31 +133,7 @@ TEST(PictureOrder, TheCurrentNameMatchesExactly) {
 }
 
 TEST(PictureOrder, AFolderWithoutPicturesGivesNothing) {
-    EXPECT_EQ(NextFolderPicture({".", "..", "x.txt"}, "a.pix", ORDER_ALPHABETICAL, ByteOrder, NoDraw), "");
-    EXPECT_EQ(NextFolderPicture({}, "", ORDER_RANDOM, ByteOrder, NoDraw), "");
-}
-
-TEST(PictureOrder, RandomWithOnePictureAlwaysTakesItWithoutDrawing) {
-    const std::vector<CString> entries = {".", "..", "only.pix", "readme.txt"};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(NextFolderPicture(entries, "only.pix", ORDER_RANDOM, ByteOrder, NoDraw), "only.pix");
-}
-
-TEST(PictureOrder, RandomDrawsPickInEnumerationOrder) {
-    const std::vector<CString> entries = {"..", "c.pix", "x.txt", "a.pix", "b.pix"};
-    const struct {
-        int r;
-        const char* expected;
-    } cases[] = {{0, "c.pix"}, {10922, "c.pix"}, {10923, "a.pix"}, {21845, "b.pix"}, {32766, "b.pix"}, {32767, "b.pix"}};
-    for (const auto& c : cases) {
-        int draws = 0;
-        const CString picked = NextFolderPicture(entries, "a.pix", ORDER_RANDOM, ByteOrder, [&] {
-            ++draws;
-            return c.r;
-        });
-        EXPECT_EQ(picked, c.expected) << c.r;
-        EXPECT_EQ(draws, 1);
-    }
+    EXPECT_EQ(NextInByteOrder({".", "..", "x.txt"}, "a.pix"), "");
 }
 
 TEST(PictureOrder, PickRandomIndexTable) {

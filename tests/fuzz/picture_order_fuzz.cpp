@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "saver/core/picture_order.h"
-#include "saver/slideshow/folder_scan.h"
+#include "saver/core/picture_round.h"
 
 namespace {
 
@@ -33,24 +36,45 @@ void CheckFileList(const CString& files, const CString& current) {
 }
 
 void CheckFolder(FuzzedDataProvider& input, const std::vector<CString>& entries, const CString& current) {
-    const FolderOrder order = input.ConsumeBool() ? ORDER_RANDOM : ORDER_ALPHABETICAL;
-    const int draw = input.ConsumeIntegralInRange<int>(0, 32767);
-    int draws = 0;
-    const CString next = NextFolderPicture(entries, current, order, CompareNamesForSort, [&] {
-        ++draws;
-        return draw;
-    });
-    bool anyPicture = false;
-    bool found = false;
+    std::vector<CString> pictures;
     for (const CString& entry : entries) {
-        anyPicture = anyPicture || IsPictureFileName(entry);
-        found = found || (entry == next && IsPictureFileName(entry));
+        if (IsPictureFileName(entry)) pictures.push_back(entry);
     }
-    Require(anyPicture ? found : next.IsEmpty(), "the next picture is not one of the folder's pictures");
-    Require(draws <= 1, "more than one random draw for one choice");
+    const CString reference = ReferenceName(entries, current);
+    auto inRange = [&](int picture) { return picture >= 0 && picture < static_cast<int>(pictures.size()); };
+    const std::vector<int> sorted = SortedPictures(static_cast<int>(pictures.size()), [&](int a, int b) {
+        Require(inRange(a) && inRange(b), "sorted a picture out of range");
+        return std::strcmp(pictures[static_cast<size_t>(a)], pictures[static_cast<size_t>(b)]) < 0;
+    });
+    const int next = NextAlphabetical(sorted, [&](int picture) {
+        Require(inRange(picture), "compared a picture out of range");
+        return std::strcmp(pictures[static_cast<size_t>(picture)], reference);
+    });
+    Require(pictures.empty() ? next == -1 : (next >= 0 && next < static_cast<int>(pictures.size())),
+            "the next picture is not one of the folder's pictures");
+    const int draw = input.ConsumeIntegralInRange<int>(0, 32767);
     const int count = input.ConsumeIntegralInRange<int>(0, 100000);
     const int picked = PickRandom(count, draw);
     Require(count < 2 ? picked == 0 : (picked >= 0 && picked < count), "random pick outside the pictures");
+}
+
+// A whole round from its start shows every distinct non-empty name once, then ends.
+void CheckRound(FuzzedDataProvider& input, const std::vector<CString>& names) {
+    const uint32_t seed = input.ConsumeIntegral<uint32_t>();
+    std::set<std::string> distinct;
+    for (const CString& name : names) {
+        if (!name.IsEmpty()) distinct.insert(name.str());
+    }
+    std::set<std::string> shown;
+    CString current;
+    for (size_t step = 0; step <= distinct.size(); ++step) {
+        const int next = NextInRound(names, current, seed);
+        if (next < 0) break;
+        current = names[static_cast<size_t>(next)];
+        Require(!current.IsEmpty(), "the round chose an empty name");
+        Require(shown.insert(current.str()).second, "the round showed a picture twice");
+    }
+    Require(shown == distinct, "the round left a picture out");
 }
 
 }  // namespace
@@ -64,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t entryCount = input.ConsumeIntegralInRange<size_t>(0, 64);
     for (size_t i = 0; i < entryCount && input.remaining_bytes() > 0; ++i) entries.push_back(TakeText(input, 64));
     CheckFolder(input, entries, NameOfPath(current));
+    CheckRound(input, entries);
     return 0;
 }

@@ -3,11 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "saver/slideshow/folder_scan.h"
+#include "framework/win_handles.h"
+#include "saver/core/folder_listing.h"
+#include "saver/slideshow/current_file_advance.h"
+#include "saver/slideshow/folder_cache.h"
 #include "tests/support/saver_app_fixture.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
+
+// Puts a folder's last-write time a minute back, as a folder looks that nothing changed in
+// lately.
+void SetFolderTimeMinuteAgo(const std::string& dir) {
+    UniqueFile folder(::CreateFileA(dir.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    ASSERT_TRUE(folder);
+    FILETIME now = {};
+    ::GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER past = {{now.dwLowDateTime, now.dwHighDateTime}};
+    past.QuadPart -= 60ULL * 10000000ULL;
+    const FILETIME minuteAgo = {past.LowPart, past.HighPart};
+    ASSERT_TRUE(::SetFileTime(folder.get(), nullptr, nullptr, &minuteAgo));
+}
 
 class PictureSources : public SaverAppTest {
 protected:
@@ -169,4 +186,67 @@ TEST_F(PictureSources, LargeFolderStepsInOrder) {
     EXPECT_EQ(picked.substr(picked.size() - 4), ".pix");
 }
 
+// A folder whose time lies well in the past: its listing is kept between changes, and a
+// picture added to it afterwards is still found, since adding it moves the folder's time.
+TEST_F(PictureSources, AKeptFolderListingFollowsAPictureAddedLater) {
+    const std::string dir = FolderWith("sources_kept", {"a.pix", "c.pix"}, 0);
+    SetFolderTimeMinuteAgo(dir);
+    SaverSettings& s = app.Settings();
+    s.CurrentFile = (dir + "\\a.pix").c_str();
+    EXPECT_EQ(Advance(), dir + "\\c.pix");
+    EXPECT_EQ(Advance(), dir + "\\a.pix");
+    WIN32_FIND_DATAA data;
+    app.m_hFindScan.reset(::FindFirstFileA((dir + "\\*.*").c_str(), &data));
+    EXPECT_EQ(Advance(), dir + "\\c.pix") << "the kept listing; the stale scan is closed";
+    WriteFile(dir + "\\b.pix");
+    s.CurrentFile = (dir + "\\a.pix").c_str();
+    EXPECT_EQ(Advance(), dir + "\\b.pix");
+}
+
+// The kept sort keys must order every pair of names as the system's comparison does.
+TEST_F(PictureSources, SortKeysOrderNamesAsTheSystemComparisonDoes) {
+    const char* names[] = {"a.pix", "A.pix", "a-c.pix", "ab.pix", "a b.pix", "a_b.pix", "a'b.pix", "10.pix",
+                           "9.pix", "\xe9t\xe9.pix", "ete.pix", "\xc9TE.pix", "z.pix", "~.pix", "[x].pix",
+                           "\xdf.pix", "ss.pix", "\xe6.pix", "ae.pix", "a.pix2", ".pix", ""};
+    auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (const char* a : names) {
+        for (const char* b : names) {
+            const int system = ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, a, -1, b, -1) - CSTR_EQUAL;
+            EXPECT_EQ(sign(SortKeyOf(a).compare(SortKeyOf(b))), sign(system)) << a << " / " << b;
+        }
+    }
+}
+
+// A start in a folder that has not changed takes the listing the last run kept in the
+// registry; a listing of another time is not taken.
+TEST_F(PictureSources, AFolderListingIsKeptForTheNextRun) {
+    const std::string dir = FolderWith("sources_kept_runs", {"b.pix", "a.pix"}, 0);
+    SetFolderTimeMinuteAgo(dir);
+    app.Settings().CurrentFile = (dir + "\\a.pix").c_str();
+    FolderCache firstRun;
+    ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, firstRun));
+    EXPECT_EQ(app.Settings().CurrentFile, (dir + "\\b.pix").c_str());
+    std::string text;
+    ASSERT_TRUE(ReadSaverString("Folder Listing", &text));
+    FolderListing kept;
+    ASSERT_TRUE(ParseFolderListing(text.c_str(), &kept));
+    EXPECT_EQ(kept.directory, dir.c_str());
+    EXPECT_EQ(kept.sorted.size(), 2u) << "the sort order is kept with the listing";
+
+    // What the next run finds is what was kept, as long as the folder's time is the same.
+    kept.entries = {"a.pix", "z.pix"};
+    kept.sorted = {0, 1};
+    for (const bool sameTime : {true, false}) {
+        FolderListing written = kept;
+        if (!sameTime) written.lastWrite += 1;
+        WriteSaverString("Folder Listing", FormatFolderListing(written).str());
+        app.Settings().CurrentFile = (dir + "\\a.pix").c_str();
+        FolderCache nextRun;
+        ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, nextRun));
+        EXPECT_EQ(app.Settings().CurrentFile, (dir + (sameTime ? "\\z.pix" : "\\b.pix")).c_str());
+        EXPECT_FALSE(app.m_hFindScan);
+    }
+}
+
 }  // namespace
+

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "saver/slideshow/process_flags.h"
 #include "saver/slideshow/show_wnd.h"
@@ -453,3 +455,84 @@ TEST_F(ShowWindow, CreationFailsWithoutAValidParent) {
 }
 
 }  // namespace
+
+// "Random, each picture once" across runs of the saver: with Change at each run, every start
+// shows the next picture of the shuffled round, which the registry carries from run to run.
+class ShuffledRuns : public ShowWindowTest {
+protected:
+    // One run: a full-screen window is made and closed; the picture it moved to.
+    std::string OneRun() {
+        EXPECT_NE(CreateScreenSized(), nullptr);
+        const std::string shown = RegistryCurrentFile();
+        CloseWindows();
+        return shown;
+    }
+
+    // Folder mode on a fresh scratch folder (or list mode over its paths) with `names`.
+    std::string Prepare(const char* scratch, const std::vector<std::string>& names, bool folder) {
+        const std::string dir = ScratchDir(scratch);
+        std::string files;
+        for (const std::string& name : names) {
+            WriteFile(dir + "\\" + name);
+            files += dir + "\\" + name + "|";
+        }
+        WriteSaverDword("Change", CHANGE_AT_EACH_RUN);
+        WriteSaverDword("FileMode", folder ? SOURCE_DIRECTORY : SOURCE_FILE_LIST);
+        WriteSaverDword("DirChangeMode", ORDER_RANDOM_ONCE);
+        WriteSaverDword("ListChangeMode", LIST_RANDOM_ONCE);
+        WriteSaverString("Directory", dir);
+        WriteSaverString("Files", files);
+        // A picture from elsewhere, so that the first run moves once, as every later one does.
+        WriteSaverString("Current File", "C:\\elsewhere\\start.pix");
+        WriteSaverDword("Round Seed", 0);
+        return dir;
+    }
+};
+
+TEST_F(ShuffledRuns, EveryPictureOnceARoundInBothModesAndTheNextRoundGoesOn) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "list");
+        const std::string dir = Prepare(folder ? "runs_folder" : "runs_list", {"a.pix", "b.pix", "c.pix", "d.pix"}, folder);
+        std::set<std::string> round;
+        std::string last;
+        for (int run = 0; run < 4; ++run) {
+            last = OneRun();
+            EXPECT_TRUE(round.insert(last).second) << "shown twice in one round: " << last;
+        }
+        EXPECT_EQ(round.size(), 4u);
+        DWORD seed = 0;
+        ASSERT_TRUE(ReadSaverDword("Round Seed", &seed));
+        const std::string opening = OneRun();
+        EXPECT_NE(opening, last) << "a new round does not open with the picture shown last";
+        DWORD nextSeed = 0;
+        ASSERT_TRUE(ReadSaverDword("Round Seed", &nextSeed));
+        EXPECT_NE(nextSeed, seed);
+    }
+}
+
+TEST_F(ShuffledRuns, PicturesAddedAndRemovedBetweenRunsKeepTheRound) {
+    const std::string dir = Prepare("runs_changed", {"a.pix", "b.pix", "c.pix", "d.pix", "e.pix", "f.pix"}, true);
+    std::vector<std::string> shown = {OneRun(), OneRun()};
+    // One picture not yet shown leaves the folder and a new one comes.
+    std::string gone;
+    for (const char* name : {"a.pix", "b.pix", "c.pix", "d.pix", "e.pix", "f.pix"}) {
+        const std::string path = dir + "\\" + name;
+        if (std::find(shown.begin(), shown.end(), path) == shown.end()) gone = path;
+    }
+    ASSERT_TRUE(::DeleteFileA(gone.c_str()));
+    WriteFile(dir + "\\new.pix");
+    for (int run = 0; run < 5; ++run) shown.push_back(OneRun());
+    // Until the round ends, no picture comes twice and the removed one never; every picture
+    // that was there all along is shown in it.
+    std::set<std::string> seen;
+    size_t inRound = 0;
+    while (inRound < shown.size() && seen.insert(shown[inRound]).second) ++inRound;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), gone), 0);
+    for (const char* name : {"a.pix", "b.pix", "c.pix", "d.pix", "e.pix", "f.pix"}) {
+        const std::string path = dir + "\\" + name;
+        if (path != gone) {
+            EXPECT_EQ(seen.count(path), 1u) << path;
+        }
+    }
+    EXPECT_GE(inRound, 5u) << "the five pictures kept all along are shown before any repeats";
+}

@@ -5,10 +5,10 @@
 
 #include "framework/app.h"
 #include "framework/product_identity.h"
-#include "saver/core/picture_order.h"
 #include "saver/settings/registry_profile_store.h"
 #include "saver/settings/saver_settings.h"
 #include "saver/settings/setting_values.h"
+#include "tools/photos/list_append.h"
 
 namespace {
 // Remembers every value it reads and writes back only those that changed, so that values
@@ -70,12 +70,7 @@ SaverDrawing ReadSaverDrawing() {
 void AddToSaverList(const std::vector<std::string>& picturePaths) {
     SaverProfile profile;
     SaverSettings& s = profile.Settings();
-    // Every entry ends in "|", also the last one, so that a whole entry is what is found.
-    if (!s.Files.IsEmpty() && s.Files[s.Files.GetLength() - 1] != '|') s.Files += '|';
-    for (const std::string& path : picturePaths) {
-        const CString entry = CString(path.c_str()) + "|";
-        if (!ListContains(s.Files, entry)) s.Files += entry;
-    }
+    AppendUnlisted(s.Files, picturePaths);
     s.FileMode = SOURCE_FILE_LIST;
     profile.Save();
 }

@@ -1,0 +1,103 @@
+#include "saver/slideshow/folder_cache.h"
+
+#include "framework/win_handles.h"
+#include "saver/core/picture_order.h"
+#include "saver/slideshow/folder_scan.h"
+
+namespace {
+// A folder's time may be this coarse (FAT keeps two seconds); a time closer than this to
+// the scan could hide a change made while the scan ran.
+constexpr uint64_t kSettledTime = 2 * 10000000ULL;
+
+uint64_t Ticks(const FILETIME& time) { return static_cast<uint64_t>(time.dwHighDateTime) << 32 | time.dwLowDateTime; }
+
+// The folder's last-write time, when its file system keeps it up to date as entries come,
+// go or are renamed: NTFS and ReFS do, FAT and its kin leave a folder's time alone.
+bool KeptLastWrite(const CString& directory, uint64_t* time) {
+    const UniqueFile folder(::CreateFileA(directory, FILE_READ_ATTRIBUTES,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!folder) return false;
+    BY_HANDLE_FILE_INFORMATION information = {};
+    if (!::GetFileInformationByHandle(folder.get(), &information)) return false;
+    if (!(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    wchar_t fileSystem[MAX_PATH + 1] = {};
+    if (!::GetVolumeInformationByHandleW(folder.get(), nullptr, 0, nullptr, nullptr, nullptr, fileSystem,
+                                         MAX_PATH + 1))
+        return false;
+    if (lstrcmpiW(fileSystem, L"NTFS") != 0 && lstrcmpiW(fileSystem, L"ReFS") != 0) return false;
+    *time = Ticks(information.ftLastWriteTime);
+    return true;
+}
+
+uint32_t SortLocale() { return static_cast<uint32_t>(::GetSystemDefaultLCID()); }
+
+std::vector<CString> PicturesOf(const std::vector<CString>& entries) {
+    std::vector<CString> pictures;
+    for (const CString& entry : entries) {
+        if (IsPictureFileName(entry)) pictures.push_back(entry);
+    }
+    return pictures;
+}
+}  // namespace
+
+void FolderCache::Refresh(const CString& directory, UniqueFind& scan, SettingsRecord& record) {
+    uint64_t lastWrite = 0;
+    const bool timeKnown = KeptLastWrite(directory, &lastWrite);
+    const bool sameFolder = timeKnown && directory == m_listing.directory && lastWrite == m_listing.lastWrite;
+    if (m_reusable && sameFolder) {
+        // A scan left open is closed all the same, as a fresh scan would close it.
+        scan.reset();
+        return;
+    }
+    // The listing an earlier run kept, once a run: it was kept only when it could be used again.
+    if (timeKnown && !m_triedKept) {
+        m_triedKept = true;
+        FolderListing kept;
+        if (ParseFolderListing(record.ReadFolderListing(), &kept) && kept.directory == directory &&
+            kept.lastWrite == lastWrite) {
+            if (kept.locale != SortLocale()) kept.sorted.clear();
+            m_listing = std::move(kept);
+            m_pictures = PicturesOf(m_listing.entries);
+            m_reusable = true;
+            scan.reset();
+            return;
+        }
+    }
+
+    FILETIME scanStart = {};
+    ::GetSystemTimeAsFileTime(&scanStart);
+    m_listing = FolderListing{directory, lastWrite, SortLocale(), ReadFolderEntries(directory, scan), {}};
+    m_pictures = PicturesOf(m_listing.entries);
+    m_reusable = timeKnown && Ticks(scanStart) > lastWrite + kSettledTime;
+    m_changed = m_reusable;
+}
+
+const std::vector<int>& FolderCache::SortedPictures() {
+    if (m_listing.sorted.size() != m_pictures.size()) {
+        std::vector<std::string> keys;
+        keys.reserve(m_pictures.size());
+        for (const CString& name : m_pictures) keys.push_back(SortKeyOf(name));
+        m_listing.sorted = ::SortedPictures(static_cast<int>(keys.size()), [&keys](int a, int b) {
+            return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
+        });
+        m_listing.locale = SortLocale();
+        m_changed = m_reusable;
+    }
+    return m_listing.sorted;
+}
+
+void FolderCache::Keep(SettingsRecord& record) {
+    if (!m_changed) return;
+    record.WriteFolderListing(FormatFolderListing(m_listing));
+    m_changed = false;
+}
+
+std::string SortKeyOf(const CString& name) {
+    const DWORD flags = LCMAP_SORTKEY | SORT_STRINGSORT;
+    const int size = ::LCMapStringA(LOCALE_SYSTEM_DEFAULT, flags, name, name.GetLength(), nullptr, 0);
+    if (size <= 0) return std::string();
+    std::string key(static_cast<size_t>(size), '\0');
+    ::LCMapStringA(LOCALE_SYSTEM_DEFAULT, flags, name, name.GetLength(), reinterpret_cast<char*>(&key[0]), size);
+    return key;
+}
