@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
-// Whether a path names an existing file, or an existing folder.
+// Whether a path names an existing file, an existing folder, or either.
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+bool PathExists(const std::string& path);

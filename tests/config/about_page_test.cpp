@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "framework/file_checks.h"
 #include "saver/resources/config_ids.h"
 #include "tests/config/sheet_driver.h"
 #include "tests/support/wine_paths.h"
@@ -27,8 +28,6 @@ std::string TempPagePath() {
     ::GetTempPathA(MAX_PATH, tempDir);
     return std::string(tempDir) + kPageName;
 }
-
-bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::string RecorderDir() { return BinaryPath("tests/config"); }
 
@@ -70,11 +69,11 @@ protected:
         RunSheet([](SheetDriver& user) {
             user.SelectPage(ABOUT_PAGE);
             user.PostClick(IDC_VISIT_WEB_PAGE);
-            for (int i = 0; i < 250 && !Exists(RecordPath()); ++i) ::Sleep(20);
+            for (int i = 0; i < 250 && !PathExists(RecordPath()); ++i) ::Sleep(20);
             HWND message = user.WaitForDialog(300);
             EXPECT_EQ(message, nullptr) << "no message when a browser was found";
             if (message) user.Answer(message, IDOK);
-            EXPECT_FALSE(Exists(TempPagePath())) << "the lookup file is gone once the browser was started";
+            EXPECT_FALSE(PathExists(TempPagePath())) << "the lookup file is gone once the browser was started";
         });
         std::ifstream file(RecordPath(), std::ios::binary);
         std::stringstream text;
@@ -90,18 +89,18 @@ TEST_F(AboutPageTest, WithoutABrowserItSaysSoAndLeavesNoFile) {
         HWND message = user.WaitForDialog();
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(SheetDriver::DialogText(message), "Unable to lauch your Internet Browser.");
-        EXPECT_FALSE(Exists(TempPagePath()));
-        EXPECT_FALSE(Exists(WindowsDirPagePath()));
+        EXPECT_FALSE(PathExists(TempPagePath()));
+        EXPECT_FALSE(PathExists(WindowsDirPagePath()));
         user.Answer(message, IDOK);
         EXPECT_FALSE(user.ApplyEnabled()) << "the About page has nothing to apply";
     });
-    EXPECT_FALSE(Exists(TempPagePath()));
+    EXPECT_FALSE(PathExists(TempPagePath()));
 }
 
 TEST_F(AboutPageTest, TheAssociatedProgramGetsTheAddress) {
     EXPECT_EQ(VisitWithRecorderAsBrowser(), kAddress);
-    EXPECT_FALSE(Exists(TempPagePath()));
-    EXPECT_FALSE(Exists(WindowsDirPagePath()));
+    EXPECT_FALSE(PathExists(TempPagePath()));
+    EXPECT_FALSE(PathExists(WindowsDirPagePath()));
 }
 
 // Current systems do not let a normal process write into the Windows directory. A folder

@@ -60,7 +60,7 @@ TEST_F(DefaultImportTest, ADropFromACommandPromptSharingItsConsoleEndsWithoutWai
     // cmd takes the command between the outer quotes as it stands.
     ASSERT_TRUE(prompt.Start("cmd.exe /c \"" + PixtoolCommand(Quoted(photos + "\\a.jpg")) + "\""));
     EXPECT_EQ(prompt.WaitForExit(kPatience), 0) << "waited for a key in a shared console";
-    EXPECT_TRUE(Exists(destination + "\\a.pix"));
+    EXPECT_TRUE(PathExists(destination + "\\a.pix"));
 }
 
 TEST_F(ImportTest, CtrlCFinishesThePictureUnderWayAndListsOnlyCompletePictures) {
@@ -71,7 +71,7 @@ TEST_F(ImportTest, CtrlCFinishesThePictureUnderWayAndListsOnlyCompletePictures) 
     ConsoleProcess pixtool;
     ASSERT_TRUE(pixtool.Start(PixtoolCommand("import --to " + Quoted(out) + " --jobs 1 " + Quoted(photos)), dir));
     std::string first = out + "\\p100.pix";
-    ASSERT_TRUE(WaitUntil(kPatience, [](void* path) { return Exists(*static_cast<std::string*>(path)); }, &first));
+    ASSERT_TRUE(WaitUntil(kPatience, [](void* path) { return PathExists(*static_cast<std::string*>(path)); }, &first));
     int status = -1;
     {
         AttachedConsole console(pixtool.Id());

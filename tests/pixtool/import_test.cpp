@@ -37,7 +37,7 @@ TEST_F(ImportTest, MakesUprightScreenSizedPicturesRecognisedByContent) {
     for (const auto& e : expected) {
         SCOPED_TRACE(e.name);
         const std::string pix = out + "\\" + e.name;
-        ASSERT_TRUE(Exists(pix));
+        ASSERT_TRUE(PathExists(pix));
         EXPECT_EQ(HeaderSize(pix).width, e.size.width);
         EXPECT_EQ(HeaderSize(pix).height, e.size.height);
         // The saver's own reader loads it at the same size.
@@ -45,7 +45,7 @@ TEST_F(ImportTest, MakesUprightScreenSizedPicturesRecognisedByContent) {
         ASSERT_TRUE(loaded.IsValid());
         EXPECT_EQ(loaded.GetWidth(), e.size.width);
     }
-    EXPECT_FALSE(Exists(out + "\\notes.pix"));
+    EXPECT_FALSE(PathExists(out + "\\notes.pix"));
     EXPECT_TRUE(QuadrantsMatch(upright, DecodeJpeg(ReadFileBytes(out + "\\turned.pix"), 21), 12));
     EXPECT_EQ(CountOf(run.out, "(made)"), 5u) << run.out;
 }
@@ -62,7 +62,7 @@ TEST_F(ImportTest, CollidingNamesGetDistinctPicturesAndForeignFilesAreKept) {
 
     const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list --recursive " + Quoted(photos));
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    for (const char* name : {"a.pix", "a (2).pix", "a (3).pix", "b (2).pix"}) EXPECT_TRUE(Exists(out + "\\" + name)) << name;
+    for (const char* name : {"a.pix", "a (2).pix", "a (3).pix", "b (2).pix"}) EXPECT_TRUE(PathExists(out + "\\" + name)) << name;
     EXPECT_EQ(HeaderSize(out + "\\a (2).pix").width, 2);  // the PNG, second in name order
     EXPECT_EQ(ReadFileBytes(out + "\\b.pix"), (Bytes{'m', 'i', 'n', 'e'}));
 
@@ -70,7 +70,7 @@ TEST_F(ImportTest, CollidingNamesGetDistinctPicturesAndForeignFilesAreKept) {
     const PixtoolRun again = Import("--to " + Quoted(out) + " --no-list --recursive " + Quoted(photos));
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(CountOf(again.out, "(up to date)"), 4u) << again.out;
-    EXPECT_FALSE(Exists(out + "\\a (4).pix"));
+    EXPECT_FALSE(PathExists(out + "\\a (4).pix"));
 }
 
 TEST_F(ImportTest, ASecondRunMakesNothingUntilTheBoxOrQualityChanges) {
@@ -109,7 +109,7 @@ TEST_F(ImportTest, PicturesMadeInsideTheSourceFolderAreNoSourcesOfTheNextRun) {
     const PixtoolRun again = Import(arguments);
     EXPECT_EQ(again.status, 0);
     EXPECT_NE(again.out.find("made 0, up to date 1, failed 0"), std::string::npos) << again.out;
-    EXPECT_FALSE(Exists(inside + "\\a (2).pix"));
+    EXPECT_FALSE(PathExists(inside + "\\a (2).pix"));
 }
 
 TEST_F(ImportTest, BrokenInputsAreReportedWhileTheOthersAreMade) {
@@ -128,8 +128,8 @@ TEST_F(ImportTest, BrokenInputsAreReportedWhileTheOthersAreMade) {
 
     const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list" + sources);
     EXPECT_EQ(run.status, 1);
-    for (const char* made : {"good.pix", "badexif.pix", "badicc.pix"}) EXPECT_TRUE(Exists(out + "\\" + made)) << made;
-    for (const char* failed : {"cut.pix", "text.pix", "empty.pix", "none.pix"}) EXPECT_FALSE(Exists(out + "\\" + failed));
+    for (const char* made : {"good.pix", "badexif.pix", "badicc.pix"}) EXPECT_TRUE(PathExists(out + "\\" + made)) << made;
+    for (const char* failed : {"cut.pix", "text.pix", "empty.pix", "none.pix"}) EXPECT_FALSE(PathExists(out + "\\" + failed));
     const struct {
         const char* file;
         const char* reason;
@@ -206,7 +206,7 @@ TEST_F(DefaultImportTest, FilesGivenWithoutACommandAreImportedWithTheDefaults) {
     WritePhoto("a.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
     const PixtoolRun run = RunPixtool(dir, Quoted(photos + "\\a.jpg"));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Exists(destination + "\\a.pix"));
+    EXPECT_TRUE(PathExists(destination + "\\a.pix"));
     std::string files;
     ASSERT_TRUE(ReadSaverString("Files", &files));
     EXPECT_EQ(files, destination + "\\a.pix|");

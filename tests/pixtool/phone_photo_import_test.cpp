@@ -105,7 +105,7 @@ TEST_F(ImportTest, HeifPhotosLargerThanTheirBytesCanHoldFailWithOneLineEach) {
     WritePhoto("fine.heic", PhonePhoto("quadrants.heic"));
     const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list " + Quoted(photos));
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Exists(out + "\\fine.pix"));
+    EXPECT_TRUE(PathExists(out + "\\fine.pix"));
     EXPECT_EQ(CountOf(run.err, "\n"), 2u) << run.err;
     EXPECT_NE(run.err.find(photos + "\\huge.heic: picture too large for its data (60000x60000)\n"), std::string::npos)
         << run.err;
@@ -313,9 +313,9 @@ protected:
         const PixtoolRun run =
             RunPixtoolAt(PixtoolWith(dir + "\\program", dlls), dir, "import --to " + Quoted(out) + " --no-list " + Quoted(photos));
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(Exists(out + "\\a.pix"));
-        EXPECT_TRUE(Exists(out + "\\d.pix"));
-        EXPECT_FALSE(Exists(out + "\\b.pix"));
+        EXPECT_TRUE(PathExists(out + "\\a.pix"));
+        EXPECT_TRUE(PathExists(out + "\\d.pix"));
+        EXPECT_FALSE(PathExists(out + "\\b.pix"));
         const std::string needs = ": needs " + missing + " beside pixtool.exe to read HEIF and AVIF pictures\n";
         EXPECT_EQ(CountOf(run.err, needs), 2u) << run.err;
         EXPECT_EQ(CountOf(run.err, "\n"), 2u) << run.err;  // one line per file, nothing else
@@ -339,7 +339,7 @@ TEST_F(ImportTest, FilesNamedAsPicturesThatAreNoneFailAndOtherFilesAreCountedByE
 
     const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list " + Quoted(photos));
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Exists(out + "\\good.pix"));
+    EXPECT_TRUE(PathExists(out + "\\good.pix"));
     EXPECT_NE(run.err.find(photos + "\\holiday.jpg: not a picture (JPEG, PNG, GIF, BMP, HEIF, AVIF, WebP or picture file)\n"),
               std::string::npos) << run.err;
     EXPECT_NE(run.err.find(photos + "\\IMG_0001.JPG: empty file\n"), std::string::npos) << run.err;

@@ -9,8 +9,6 @@
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 std::vector<std::string> FileNamesIn(const std::string& folder) {
     std::vector<std::string> names;
     for (const FolderEntry& entry : ListFolder(folder + "\\*"))

@@ -32,7 +32,7 @@ std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, c
     const auto usable = [&](const std::string& name, size_t index) {
         const std::string path = destination + "\\" + name;
         if (sourcePaths.count(FoldCase(path))) return false;
-        if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+        if (!PathExists(path)) return true;
         ImportRecord found;
         return ExistingRecord(path, &found) && SameSourcePath(found, plan[index].record);
     };

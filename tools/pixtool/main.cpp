@@ -18,10 +18,6 @@ int PrintUsage() {
     return 2;
 }
 
-namespace {
-bool Exists(const std::string& path) { return FileExists(path) || FolderExists(path); }
-}
-
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return PrintUsage();
@@ -32,7 +28,7 @@ int main(int argc, char** argv) {
     if (command == "info") return args.size() >= 2 ? RunInfo(rest) : PrintUsage();
     if (command == "import") return RunImportCommand(rest);
     // Files and folders dropped on the program in Explorer arrive as arguments without a command.
-    if (Exists(command)) {
+    if (PathExists(command)) {
         const int status = RunDroppedImport(args);
         PauseIfOwnConsole();
         return status;
