@@ -13,6 +13,9 @@ constexpr unsigned long long kAlwaysAllowedPictureBytes = 8ull << 20;
 // deflate's 1032:1 on 1-bit rows expanded to four channels is the largest, about 33000.
 constexpr unsigned long long kMaxPictureBytesPerFileByte = 1ull << 16;
 
+// The most bytes of pixels a file of `fileBytes` may decode to.
+unsigned long long PictureBudgetBytes(unsigned long long fileBytes);
+
 // TRUE when a picture of `width` x `height` pixels of `channels` bytes each fits the
 // absolute limit and the `fileBytes` it comes from can hold it.
 bool FitsPictureBudget(long long width, long long height, int channels, unsigned long long fileBytes);

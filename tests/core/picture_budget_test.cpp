@@ -33,4 +33,26 @@ TEST(PictureBudget, WeighsPixelsTimesChannelsAgainstTheFileAndTheLimit) {
         EXPECT_EQ(FitsPictureBudget(c.width, c.height, c.channels, c.fileBytes), c.fits) << c.what;
 }
 
+TEST(PictureBudget, BytesAFileMayDecodeTo) {
+    const struct {
+        unsigned long long fileBytes, budget;
+    } cases[] = {
+        {0, kAlwaysAllowedPictureBytes},
+        {127, kAlwaysAllowedPictureBytes},
+        {128, 129 * kMaxPictureBytesPerFileByte - 1},
+        {1000, 1001 * kMaxPictureBytesPerFileByte - 1},
+        {kMaxPictureBytes / kMaxPictureBytesPerFileByte - 1, kMaxPictureBytes - 1},
+        {kMaxPictureBytes / kMaxPictureBytesPerFileByte, kMaxPictureBytes},
+        {~0ull, kMaxPictureBytes},
+    };
+    static_assert(kAlwaysAllowedPictureBytes == 128 * kMaxPictureBytesPerFileByte, "the table's smallest files");
+    for (const auto& c : cases) {
+        EXPECT_EQ(PictureBudgetBytes(c.fileBytes), c.budget) << c.fileBytes;
+        // The tallest picture of 8192 columns that the budget holds fits, one row more does not.
+        const long long width = 8192, height = static_cast<long long>(c.budget) / width;
+        EXPECT_TRUE(FitsPictureBudget(width, height, 1, c.fileBytes)) << c.fileBytes;
+        EXPECT_FALSE(FitsPictureBudget(width, height + 1, 1, c.fileBytes)) << c.fileBytes;
+    }
+}
+
 }  // namespace
