@@ -1,30 +1,34 @@
 // The native build links Debian's libheif and libde265 directly: their functions are the
-// import's, with the import's own HEVC decoder registered as on Windows.
+// import's, with the import's own HEVC and AV1 decoders registered as on Windows.
 #include <mutex>
 
+#include "tools/photos/av1_decoder.h"
 #include "tools/photos/heif_api.h"
 #include "tools/photos/hevc_decoder.h"
 
 namespace {
-void RegisterDecoder() {
+void RegisterDecoders() {
+    const HeifImageFunctions image = {
+        heif_image_create, heif_image_add_plane, heif_image_get_plane, heif_image_release,
+        heif_image_set_nclx_color_profile, heif_nclx_color_profile_alloc, heif_nclx_color_profile_free,
+        heif_nclx_color_profile_set_color_primaries, heif_nclx_color_profile_set_transfer_characteristics,
+        heif_nclx_color_profile_set_matrix_coefficients, heif_register_decoder_plugin,
+    };
     const HevcDecoderFunctions functions = {
         de265_init, de265_new_decoder, de265_free_decoder, de265_push_NAL, de265_flush_data, de265_decode,
         de265_get_next_picture, de265_get_image_width, de265_get_image_height, de265_get_chroma_format,
         de265_get_bits_per_pixel, de265_get_image_plane, de265_get_image_full_range_flag,
         de265_get_image_colour_primaries, de265_get_image_transfer_characteristics,
-        de265_get_image_matrix_coefficients, heif_image_create, heif_image_add_plane, heif_image_get_plane,
-        heif_image_release, heif_image_set_nclx_color_profile, heif_nclx_color_profile_alloc,
-        heif_nclx_color_profile_free, heif_nclx_color_profile_set_color_primaries,
-        heif_nclx_color_profile_set_transfer_characteristics, heif_nclx_color_profile_set_matrix_coefficients,
-        heif_register_decoder_plugin,
+        de265_get_image_matrix_coefficients,
     };
-    RegisterHevcDecoder(functions);
+    RegisterHevcDecoder(functions, image);
+    RegisterAv1Decoder(image);
 }
 }
 
 const HeifApi* LoadHeifApi(std::string*) {
     static std::once_flag once;
-    std::call_once(once, RegisterDecoder);
+    std::call_once(once, RegisterDecoders);
     static const HeifApi api = {
         heif_context_alloc,
         heif_context_free,

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "framework/win_handles.h"
+#include "tools/photos/av1_decoder.h"
 #include "tools/photos/hevc_decoder.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool FindAll(HMODULE m, HeifApi* api) {
            Find(m, "heif_image_get_nclx_color_profile", &api->imageGetNclxColorProfile);
 }
 
-bool FindDecoderFunctions(HMODULE h, HMODULE d, HevcDecoderFunctions* f) {
+bool FindDecoderFunctions(HMODULE d, HevcDecoderFunctions* f) {
     return Find(d, "de265_init", &f->init) && Find(d, "de265_new_decoder", &f->newDecoder) &&
            Find(d, "de265_free_decoder", &f->freeDecoder) && Find(d, "de265_push_NAL", &f->pushNal) &&
            Find(d, "de265_flush_data", &f->flushData) && Find(d, "de265_decode", &f->decode) &&
@@ -66,8 +67,11 @@ bool FindDecoderFunctions(HMODULE h, HMODULE d, HevcDecoderFunctions* f) {
            Find(d, "de265_get_image_full_range_flag", &f->fullRange) &&
            Find(d, "de265_get_image_colour_primaries", &f->primaries) &&
            Find(d, "de265_get_image_transfer_characteristics", &f->transfer) &&
-           Find(d, "de265_get_image_matrix_coefficients", &f->matrix) &&
-           Find(h, "heif_image_create", &f->imageCreate) && Find(h, "heif_image_add_plane", &f->addPlane) &&
+           Find(d, "de265_get_image_matrix_coefficients", &f->matrix);
+}
+
+bool FindImageFunctions(HMODULE h, HeifImageFunctions* f) {
+    return Find(h, "heif_image_create", &f->imageCreate) && Find(h, "heif_image_add_plane", &f->addPlane) &&
            Find(h, "heif_image_get_plane", &f->getPlane) && Find(h, "heif_image_release", &f->imageRelease) &&
            Find(h, "heif_image_set_nclx_color_profile", &f->setNclx) &&
            Find(h, "heif_nclx_color_profile_alloc", &f->nclxAlloc) &&
@@ -97,13 +101,19 @@ void Load(LoadedHeif* loaded) {
     if (!loaded->decoder) return missing(kDecoderDll);
     loaded->heif.reset(::LoadLibraryExA((folder + kHeifDll).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     if (!loaded->heif) return missing(kHeifDll);
-    if (!FindAll(loaded->heif.get(), &loaded->api)) {
+    HeifImageFunctions image = {};
+    if (!FindAll(loaded->heif.get(), &loaded->api) || !FindImageFunctions(loaded->heif.get(), &image)) {
         loaded->error = std::string(kHeifDll) + " beside pixtool.exe is not a usable version (1.15 or later is needed)";
         return;
     }
     // Without it libheif decodes HEVC with its own decoder, only slower under Wine.
     HevcDecoderFunctions decoder = {};
-    if (FindDecoderFunctions(loaded->heif.get(), loaded->decoder.get(), &decoder)) RegisterHevcDecoder(decoder);
+    if (FindDecoderFunctions(loaded->decoder.get(), &decoder)) RegisterHevcDecoder(decoder, image);
+    // AV1 streams are decoded only once their size is checked.
+    if (!RegisterAv1Decoder(image)) {
+        loaded->error = std::string(kHeifDll) + " beside pixtool.exe does not take the import's AV1 decoder";
+        return;
+    }
     loaded->usable = true;
 }
 }

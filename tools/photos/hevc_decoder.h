@@ -2,9 +2,10 @@
 #include <windows.h>
 
 #include <libde265/de265.h>
-#include <libheif/heif.h>
 
-// The functions of libde265 and libheif that the HEVC decoder below calls.
+#include "tools/photos/decoder_plugin_image.h"
+
+// The functions of libde265 that the HEVC decoder below calls.
 struct HevcDecoderFunctions {
     decltype(&de265_init) init;
     decltype(&de265_new_decoder) newDecoder;
@@ -22,17 +23,6 @@ struct HevcDecoderFunctions {
     decltype(&de265_get_image_colour_primaries) primaries;
     decltype(&de265_get_image_transfer_characteristics) transfer;
     decltype(&de265_get_image_matrix_coefficients) matrix;
-    decltype(&heif_image_create) imageCreate;
-    decltype(&heif_image_add_plane) addPlane;
-    decltype(&heif_image_get_plane) getPlane;
-    decltype(&heif_image_release) imageRelease;
-    decltype(&heif_image_set_nclx_color_profile) setNclx;
-    decltype(&heif_nclx_color_profile_alloc) nclxAlloc;
-    decltype(&heif_nclx_color_profile_free) nclxFree;
-    decltype(&heif_nclx_color_profile_set_color_primaries) nclxPrimaries;
-    decltype(&heif_nclx_color_profile_set_transfer_characteristics) nclxTransfer;
-    decltype(&heif_nclx_color_profile_set_matrix_coefficients) nclxMatrix;
-    decltype(&heif_register_decoder_plugin) registerPlugin;
 };
 
 // Registers with libheif an HEVC decoder that runs libde265 on the thread that decodes the
@@ -40,4 +30,4 @@ struct HevcDecoderFunctions {
 // Wine every such hand-over goes through the Wine server, and it cost about as much again as
 // the decoding itself, while the import already decodes one photo on each processor. False
 // when libheif refuses it (its own decoder is then used).
-bool RegisterHevcDecoder(const HevcDecoderFunctions& functions);
+bool RegisterHevcDecoder(const HevcDecoderFunctions& functions, const HeifImageFunctions& heif);

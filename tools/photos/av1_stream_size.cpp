@@ -1,0 +1,120 @@
+#include "tools/photos/av1_stream_size.h"
+
+namespace {
+constexpr unsigned kSequenceHeaderType = 1;
+constexpr int kMaxLeb128Bytes = 8;
+
+// Reads the bits of an OBU's payload, most significant first; reading past the end fails.
+class BitReader {
+public:
+    BitReader(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
+
+    bool Bits(int count, unsigned* value) {
+        *value = 0;
+        for (int i = 0; i < count; ++i, ++m_bit) {
+            if (m_bit / 8 >= m_size) return false;
+            *value = *value << 1 | ((m_data[m_bit / 8] >> (7 - m_bit % 8)) & 1);
+        }
+        return true;
+    }
+    bool Skip(int count) {
+        unsigned ignored;
+        for (; count > 24; count -= 24)
+            if (!Bits(24, &ignored)) return false;
+        return Bits(count, &ignored);
+    }
+    // A variable-length number (uvlc): its value is not needed, only its length.
+    bool SkipUvlc() {
+        int zeros = 0;
+        for (unsigned bit = 0; !bit; ++zeros)
+            if (!Bits(1, &bit)) return false;
+        // The count includes the closing 1; 32 or more zeros stand for the largest value.
+        return zeros > 32 || Skip(zeros - 1);
+    }
+
+private:
+    const BYTE* m_data;
+    size_t m_size;
+    size_t m_bit = 0;
+};
+
+// The operating points of a full sequence header, up to the frame size fields.
+bool SkipOperatingPoints(BitReader* bits) {
+    unsigned timingInfo = 0, decoderModelInfo = 0, bufferDelayBits = 0;
+    if (!bits->Bits(1, &timingInfo)) return false;
+    if (timingInfo) {
+        unsigned equalPictureInterval = 0;
+        if (!bits->Skip(64) || !bits->Bits(1, &equalPictureInterval) ||
+            (equalPictureInterval && !bits->SkipUvlc()) || !bits->Bits(1, &decoderModelInfo))
+            return false;
+        if (decoderModelInfo) {
+            if (!bits->Bits(5, &bufferDelayBits) || !bits->Skip(32 + 5 + 5)) return false;
+            ++bufferDelayBits;
+        }
+    }
+    unsigned initialDisplayDelay = 0, operatingPoints = 0;
+    if (!bits->Bits(1, &initialDisplayDelay) || !bits->Bits(5, &operatingPoints)) return false;
+    for (unsigned i = 0; i <= operatingPoints; ++i) {
+        unsigned level = 0, present = 0;
+        if (!bits->Skip(12) || !bits->Bits(5, &level) || (level > 7 && !bits->Skip(1))) return false;
+        if (decoderModelInfo) {
+            if (!bits->Bits(1, &present) || (present && !bits->Skip(2 * static_cast<int>(bufferDelayBits) + 1)))
+                return false;
+        }
+        if (initialDisplayDelay) {
+            if (!bits->Bits(1, &present) || (present && !bits->Skip(4))) return false;
+        }
+    }
+    return true;
+}
+
+bool SequenceHeaderSize(const BYTE* payload, size_t size, unsigned* width, unsigned* height) {
+    BitReader bits(payload, size);
+    unsigned reduced = 0, widthBits = 0, heightBits = 0;
+    if (!bits.Skip(4) || !bits.Bits(1, &reduced)) return false;  // profile, still picture
+    if (reduced ? !bits.Skip(5) : !SkipOperatingPoints(&bits)) return false;
+    if (!bits.Bits(4, &widthBits) || !bits.Bits(4, &heightBits) ||
+        !bits.Bits(static_cast<int>(widthBits) + 1, width) || !bits.Bits(static_cast<int>(heightBits) + 1, height))
+        return false;
+    // The fields hold the size less one, up to 16 bits.
+    ++*width;
+    ++*height;
+    return true;
+}
+
+bool ReadLeb128(const BYTE* bytes, size_t size, size_t* at, size_t* value) {
+    unsigned long long result = 0;
+    for (int i = 0; i < kMaxLeb128Bytes; ++i) {
+        if (*at >= size) return false;
+        const BYTE byte = bytes[(*at)++];
+        result |= static_cast<unsigned long long>(byte & 0x7F) << (7 * i);
+        if (!(byte & 0x80)) {
+            if (result > size) return false;
+            *value = static_cast<size_t>(result);
+            return true;
+        }
+    }
+    return false;
+}
+}
+
+bool Av1StreamPictureSize(const BYTE* obus, size_t size, unsigned* width, unsigned* height) {
+    *width = *height = 0;
+    for (size_t at = 0; at < size;) {
+        const BYTE header = obus[at++];
+        const unsigned type = (header >> 3) & 0xF;
+        const bool hasExtension = header & 4, hasSize = header & 2;
+        if (hasExtension && at++ >= size) return false;
+        size_t length = size - at;
+        if (hasSize && !ReadLeb128(obus, size, &at, &length)) return false;
+        if (length > size - at) return false;
+        if (type == kSequenceHeaderType) {
+            unsigned w = 0, h = 0;
+            if (!SequenceHeaderSize(obus + at, length, &w, &h)) return false;
+            if (w > *width) *width = w;
+            if (h > *height) *height = h;
+        }
+        at += length;
+    }
+    return true;
+}
