@@ -14,10 +14,6 @@ bool ReadWithLinkedLibrary(const BYTE* bytes, size_t size, const DecodeRequest& 
 }
 }
 
-// Debian's dav1d, used through libheif, keeps a small block of some damaged AV1 streams that
-// the reader cannot reach to free: that is not the reader's finding. Any other leak is.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdav1d.so\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckPhotoReader(data, size, ReadWithLinkedLibrary);
     return 0;
