@@ -33,8 +33,11 @@ public:
 };
 
 // How a reader is asked to decode: the upright picture's target size (readers that can
-// decode at a smaller scale use it) and the colour transparent pixels are laid over.
+// decode at a smaller scale use it), the colour transparent pixels are laid over, and how
+// many threads may decode the tiles of a tiled picture at once (0: the calling thread
+// decodes them one after another).
 struct DecodeRequest {
     PictureSize box;
     COLORREF background;
+    int tileThreads = 0;
 };

@@ -1,7 +1,6 @@
 #include "tools/photos/heif_photo_reader.h"
 
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "saver/core/picture_budget.h"
@@ -174,8 +173,7 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
     // Limits before the file is read: libheif checks every picture and tile it declares
     // against them.
     heif.setMaximumImageSizeLimit(objects.context(), kMaxPictureSide);
-    const unsigned cores = std::thread::hardware_concurrency();
-    heif.setMaxDecodingThreads(objects.context(), cores == 0 ? 1 : static_cast<int>(cores));
+    heif.setMaxDecodingThreads(objects.context(), request.tileThreads);
     if (Failed(heif.readFromMemoryWithoutCopy(objects.context(), bytes, size, nullptr), "damaged file", error) ||
         Failed(heif.getPrimaryImageHandle(objects.context(), objects.handleSlot()), "no primary picture", error))
         return false;

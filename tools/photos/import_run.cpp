@@ -148,8 +148,9 @@ int RunImport(const ImportOptions& options) {
     ProgressDisplay progress(static_cast<int>(sources.size()));
     for (const std::string& error : sourceErrors) progress.SourceFailed(error);
     const SaverDrawing drawing = ReadSaverDrawing();
-    PictureRequest request{options.boxGiven ? options.box : drawing.box, options.quality, drawing.background, ""};
     const int jobs = options.jobs > 0 ? options.jobs : DefaultJobCount();
+    PictureRequest request{options.boxGiven ? options.box : drawing.box, options.quality, drawing.background, "",
+                           TileThreadsPerWorker(jobs)};
     const std::vector<PlannedPicture> plan =
         PlanImport(sources, PictureStems(sources, options.namesTaken, jobs), destination, request.box, request.quality);
 

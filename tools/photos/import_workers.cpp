@@ -47,3 +47,8 @@ int DefaultJobCount() {
     const unsigned cores = std::thread::hardware_concurrency();
     return cores == 0 ? 1 : static_cast<int>(cores);
 }
+
+int TileThreadsPerWorker(int jobs) {
+    const int each = DefaultJobCount() / (jobs < 1 ? 1 : jobs);
+    return each > 1 ? each : 0;
+}

@@ -10,3 +10,9 @@ void RunOnWorkers(size_t count, int jobs, const std::function<void(size_t, int)>
 
 // One worker per processor.
 int DefaultJobCount();
+
+// The threads each of `jobs` workers may give the tiles of a tiled photo: the processors
+// that no other worker uses. 0 when there are none, and the worker decodes the tiles itself:
+// a thread started for each tile only waits for a processor, and under Wine each start and
+// hand-over is a call to the Wine server.
+int TileThreadsPerWorker(int jobs);

@@ -90,7 +90,7 @@ bool ScreenPictureMaker::MakeOrThrow(const std::string& path, const std::vector<
                                      const PictureRequest& request, ScreenPicture* made, std::string* error) {
     DecodedPhoto photo;
     ShrinkingSink sink(request.box, &m_resized);
-    if (!Decode(path, bytes, DecodeRequest{request.box, request.background}, &photo, &sink, error)) return false;
+    if (!Decode(path, bytes, DecodeRequest{request.box, request.background, request.tileThreads}, &photo, &sink, error)) return false;
     if (!sink.ProfileUsed() && m_toSrgb.Convert(photo.iccProfile, &m_resized) == ProfileResult::Unreadable)
         photo.notices.push_back(kDamagedProfileNotice);
     made->notices = photo.notices;
