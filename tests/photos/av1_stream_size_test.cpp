@@ -15,8 +15,9 @@ std::vector<BYTE> Joined(std::initializer_list<std::vector<BYTE>> parts) {
 }
 
 // A full sequence header as video encoders write it: timing and decoder model information
-// and two operating points, one of a level high enough to carry a tier bit.
-std::vector<BYTE> FullSequenceHeader(unsigned width, unsigned height) {
+// (its ticks a picture a number of `uvlcZeros` leading zeros) and two operating points, one
+// of a level high enough to carry a tier bit.
+std::vector<BYTE> FullSequenceHeader(unsigned width, unsigned height, int uvlcZeros) {
     Av1Bits bits;
     bits.Put(3, 0);
     bits.Put(1, 0);
@@ -24,8 +25,10 @@ std::vector<BYTE> FullSequenceHeader(unsigned width, unsigned height) {
     bits.Put(1, 1);                  // timing information:
     bits.Put(32, 1001);              //   ticks
     bits.Put(32, 30000);             //   time scale
-    bits.Put(1, 1);                  //   equal picture interval,
-    bits.Put(5, 0b00110);            //   its uvlc: 2 zeros, a 1, then 2 bits
+    bits.Put(1, 1);                  //   equal picture interval, its uvlc: the zeros, a 1,
+    for (int zeros = uvlcZeros; zeros > 0; zeros -= 8) bits.Put(zeros < 8 ? zeros : 8, 0);
+    bits.Put(1, 1);
+    if (uvlcZeros < 32) bits.Put(uvlcZeros, 1);  //   then as many bits below 32 zeros
     bits.Put(1, 1);                  // decoder model information:
     bits.Put(5, 9);                  //   buffer delay of 10 bits
     bits.Put(32, 1);                 //   decoding tick
@@ -59,7 +62,9 @@ TEST(Av1StreamSize, LargestPictureTheSequenceHeadersAllow) {
     } cases[] = {
         {"a photo's short header", Joined({Av1Obu(kTemporalDelimiter, {}), Av1Obu(kSequenceHeader, ReducedSequenceHeader(4032, 3024, 12)), frame}), 4032, 3024},
         {"the largest sizes", Av1Obu(kSequenceHeader, ReducedSequenceHeader(65536, 65536, 16)), 65536, 65536},
-        {"a video's full header", Joined({Av1Obu(kSequenceHeader, FullSequenceHeader(1920, 1080)), frame}), 1920, 1080},
+        {"a video's full header", Joined({Av1Obu(kSequenceHeader, FullSequenceHeader(1920, 1080, 2)), frame}), 1920, 1080},
+        {"the largest uvlc", Av1Obu(kSequenceHeader, FullSequenceHeader(1280, 720, 31)), 1280, 720},
+        {"a uvlc past 32 bits", Av1Obu(kSequenceHeader, FullSequenceHeader(720, 576, 40)), 720, 576},
         {"with an extension byte", Av1Obu(kSequenceHeader, ReducedSequenceHeader(64, 48, 7), true, true), 64, 48},
         {"the last OBU without its size", Joined({frame, Av1Obu(kSequenceHeader, ReducedSequenceHeader(640, 8, 10), false)}), 640, 8},
         {"the larger side of two headers", Joined({Av1Obu(kSequenceHeader, ReducedSequenceHeader(64, 4800, 13)), Av1Obu(kSequenceHeader, ReducedSequenceHeader(6400, 48, 13))}), 6400, 4800},

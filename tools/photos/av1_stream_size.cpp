@@ -1,51 +1,45 @@
 #include "tools/photos/av1_stream_size.h"
 
+#include "tools/photos/stream_bits.h"
+
 namespace {
 constexpr unsigned kSequenceHeaderType = 1;
 constexpr int kMaxLeb128Bytes = 8;
 
-// Reads the bits of an OBU's payload, most significant first; reading past the end fails.
-class BitReader {
+// The bytes of an OBU's payload.
+class ObuBytes {
 public:
-    BitReader(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
-
-    bool Bits(int count, unsigned* value) {
-        *value = 0;
-        for (int i = 0; i < count; ++i, ++m_bit) {
-            if (m_bit / 8 >= m_size) return false;
-            *value = *value << 1 | ((m_data[m_bit / 8] >> (7 - m_bit % 8)) & 1);
-        }
+    ObuBytes(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
+    bool Next(BYTE* byte) {
+        if (m_at >= m_size) return false;
+        *byte = m_data[m_at++];
         return true;
-    }
-    bool Skip(int count) {
-        unsigned ignored;
-        for (; count > 24; count -= 24)
-            if (!Bits(24, &ignored)) return false;
-        return Bits(count, &ignored);
-    }
-    // A variable-length number (uvlc): its value is not needed, only its length.
-    bool SkipUvlc() {
-        int zeros = 0;
-        for (unsigned bit = 0; !bit; ++zeros)
-            if (!Bits(1, &bit)) return false;
-        // The count includes the closing 1; 32 or more zeros stand for the largest value.
-        return zeros > 32 || Skip(zeros - 1);
     }
 
 private:
     const BYTE* m_data;
     size_t m_size;
-    size_t m_bit = 0;
+    size_t m_at = 0;
 };
 
+using ObuBits = StreamBits<ObuBytes>;
+
+// A variable-length number (uvlc): its value is not needed, only its length. 32 zeros or
+// more stand for the largest value, with no bits after them.
+bool SkipUvlc(ObuBits* bits) {
+    int zeros = 0;
+    if (!bits->LeadingZeros(1 << 30, &zeros)) return false;
+    return zeros >= 32 || bits->Skip(zeros);
+}
+
 // The operating points of a full sequence header, up to the frame size fields.
-bool SkipOperatingPoints(BitReader* bits) {
+bool SkipOperatingPoints(ObuBits* bits) {
     unsigned timingInfo = 0, decoderModelInfo = 0, bufferDelayBits = 0;
     if (!bits->Bits(1, &timingInfo)) return false;
     if (timingInfo) {
         unsigned equalPictureInterval = 0;
         if (!bits->Skip(64) || !bits->Bits(1, &equalPictureInterval) ||
-            (equalPictureInterval && !bits->SkipUvlc()) || !bits->Bits(1, &decoderModelInfo))
+            (equalPictureInterval && !SkipUvlc(bits)) || !bits->Bits(1, &decoderModelInfo))
             return false;
         if (decoderModelInfo) {
             if (!bits->Bits(5, &bufferDelayBits) || !bits->Skip(32 + 5 + 5)) return false;
@@ -69,7 +63,7 @@ bool SkipOperatingPoints(BitReader* bits) {
 }
 
 bool SequenceHeaderSize(const BYTE* payload, size_t size, unsigned* width, unsigned* height) {
-    BitReader bits(payload, size);
+    ObuBits bits(ObuBytes(payload, size));
     unsigned reduced = 0, widthBits = 0, heightBits = 0;
     if (!bits.Skip(4) || !bits.Bits(1, &reduced)) return false;  // profile, still picture
     if (reduced ? !bits.Skip(5) : !SkipOperatingPoints(&bits)) return false;

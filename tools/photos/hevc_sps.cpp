@@ -1,69 +1,50 @@
 #include "tools/photos/hevc_sps.h"
 
+#include "tools/photos/stream_bits.h"
+
 namespace {
 constexpr int kSpsType = 33;
 constexpr int kGeneralProfileBits = 88;  // profile space, tier, profile, flags, constraints
 constexpr int kLevelBits = 8;
 
-// Reads the bits of a NAL unit's payload, leaving out the emulation prevention bytes
-// (the 3 of each 0, 0, 3); reading past the end fails.
-class BitReader {
+// The bytes of a NAL unit's payload, leaving out the emulation prevention bytes (the 3 of
+// each 0, 0, 3).
+class NalBytes {
 public:
-    BitReader(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
-
-    bool Bits(int count, unsigned* value) {
-        *value = 0;
-        for (int i = 0; i < count; ++i) {
-            if (m_bit == 0 && !NextByte()) return false;
-            m_bit = m_bit == 0 ? 8 : m_bit;
-            *value = *value << 1 | ((m_byte >> --m_bit) & 1);
+    NalBytes(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
+    bool Next(BYTE* byte) {
+        if (m_at >= m_size) return false;
+        if (m_zeros >= 2 && m_data[m_at] == 3) {
+            m_zeros = 0;
+            if (++m_at >= m_size) return false;
         }
-        return true;
-    }
-    bool Skip(int count) {
-        unsigned ignored;
-        for (; count > 24; count -= 24)
-            if (!Bits(24, &ignored)) return false;
-        return Bits(count, &ignored);
-    }
-    // An unsigned Exp-Golomb number; false past 32 bits.
-    bool Golomb(unsigned* value) {
-        int zeros = 0;
-        for (unsigned bit = 0; Bits(1, &bit) && bit == 0;) {
-            if (++zeros > 31) return false;
-        }
-        if (m_failed) return false;
-        unsigned rest = 0;
-        if (!Bits(zeros, &rest)) return false;
-        *value = ((1u << zeros) - 1) + rest;
+        *byte = m_data[m_at++];
+        m_zeros = *byte == 0 ? m_zeros + 1 : 0;
         return true;
     }
 
 private:
-    bool NextByte() {
-        if (m_at >= m_size) return m_failed = true, false;
-        if (m_zeros >= 2 && m_data[m_at] == 3) {
-            m_zeros = 0;
-            if (++m_at >= m_size) return m_failed = true, false;
-        }
-        m_byte = m_data[m_at++];
-        m_zeros = m_byte == 0 ? m_zeros + 1 : 0;
-        return true;
-    }
-
     const BYTE* m_data;
     size_t m_size;
     size_t m_at = 0;
     int m_zeros = 0;
-    unsigned m_byte = 0;
-    int m_bit = 0;
-    bool m_failed = false;
 };
+
+using NalBits = StreamBits<NalBytes>;
+
+// An unsigned Exp-Golomb number; false past 32 bits.
+bool Golomb(NalBits* bits, unsigned* value) {
+    int zeros = 0;
+    unsigned rest = 0;
+    if (!bits->LeadingZeros(31, &zeros) || !bits->Bits(zeros, &rest)) return false;
+    *value = ((1u << zeros) - 1) + rest;
+    return true;
+}
 }
 
 bool HevcSpsPictureSize(const BYTE* nal, size_t size, unsigned* width, unsigned* height) {
     if (size < 2 || ((nal[0] >> 1) & 0x3F) != kSpsType) return false;
-    BitReader bits(nal + 2, size - 2);
+    NalBits bits(NalBytes(nal + 2, size - 2));
     unsigned maxSubLayersMinus1 = 0, present = 0, ignored = 0, chroma = 0;
     if (!bits.Skip(4) || !bits.Bits(3, &maxSubLayersMinus1) || !bits.Skip(1) ||
         !bits.Skip(kGeneralProfileBits + kLevelBits))
@@ -80,7 +61,7 @@ bool HevcSpsPictureSize(const BYTE* nal, size_t size, unsigned* width, unsigned*
         if (profilePresent[i] && !bits.Skip(kGeneralProfileBits)) return false;
         if (levelPresent[i] && !bits.Skip(kLevelBits)) return false;
     }
-    if (!bits.Golomb(&ignored) || !bits.Golomb(&chroma)) return false;  // SPS id, chroma format
+    if (!Golomb(&bits, &ignored) || !Golomb(&bits, &chroma)) return false;  // SPS id, chroma format
     if (chroma == 3 && !bits.Skip(1)) return false;                     // separate colour planes
-    return bits.Golomb(width) && bits.Golomb(height);
+    return Golomb(&bits, width) && Golomb(&bits, height);
 }
