@@ -198,11 +198,39 @@ TEST_F(PhonePhotoToolsTest, DamagedPhonePhotosFailWithTheImportsReasonAndLeaveNo
         EXPECT_NE(run.out.find(photos + "\\" + c.name + ": " + c.reason), std::string::npos) << run.out;
 }
 
+// While it lives, the test's current folder is `folder` and `folder` is first on PATH; the
+// programs the test starts inherit both.
+class SearchedFolder {
+public:
+    explicit SearchedFolder(const std::string& folder) {
+        char path[32768] = "", current[MAX_PATH] = "";
+        ::GetEnvironmentVariableA("PATH", path, sizeof(path));
+        ::GetCurrentDirectoryA(MAX_PATH, current);
+        m_path = path;
+        m_current = current;
+        ::SetEnvironmentVariableA("PATH", (folder + ";" + m_path).c_str());
+        ::SetCurrentDirectoryA(folder.c_str());
+    }
+    ~SearchedFolder() {
+        ::SetCurrentDirectoryA(m_current.c_str());
+        ::SetEnvironmentVariableA("PATH", m_path.c_str());
+    }
+    SearchedFolder(const SearchedFolder&) = delete;
+    SearchedFolder& operator=(const SearchedFolder&) = delete;
+
+private:
+    std::string m_path, m_current;
+};
+
 // convert and info run by pixtool.exe copied beside only `dlls`: each HEIF or AVIF file
-// says what it needs, every other format is read.
+// says what it needs, every other format is read. Both DLLs lie in the current folder and on
+// PATH too, where pixtool must never take them from: a user's copy is the one beside it.
 class MissingDllToolsTest : public PhonePhotoToolsTest {
 protected:
     void ExpectHeifFilesNeed(const std::vector<std::string>& dlls, const std::string& missing) {
+        const std::string elsewhere = dir + "\\elsewhere";
+        PixtoolWith(elsewhere, {"libde265.dll", "libheif.dll"});
+        const SearchedFolder searched(elsewhere);
         WritePhoto("a.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
         WritePhoto("b.heic", PhonePhoto("quadrants.heic"));
         WritePhoto("c.avif", PhonePhoto("quadrants.avif"));
