@@ -32,6 +32,9 @@ public:
     virtual void AddRow(const BYTE* pixels) = 0;
 };
 
+// Threads for a tiled picture's tiles: one per processor.
+constexpr int kTileThreadsPerProcessor = -1;
+
 // How a reader is asked to decode: the upright picture's target size (readers that can
 // decode at a smaller scale use it), the colour transparent pixels are laid over, and how
 // many threads may decode the tiles of a tiled picture at once (0: the calling thread
@@ -39,5 +42,5 @@ public:
 struct DecodeRequest {
     PictureSize box;
     COLORREF background;
-    int tileThreads = 0;
+    int tileThreads = kTileThreadsPerProcessor;
 };

@@ -1,6 +1,7 @@
 #include "tools/photos/heif_photo_reader.h"
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "saver/core/picture_budget.h"
@@ -35,6 +36,12 @@ private:
     heif_image_handle* m_handle = nullptr;
     heif_image* m_image = nullptr;
 };
+
+int TileThreads(int requested) {
+    if (requested != kTileThreadsPerProcessor) return requested;
+    const unsigned processors = std::thread::hardware_concurrency();
+    return processors == 0 ? 1 : static_cast<int>(processors);
+}
 
 bool TooLarge(int width, int height, std::string* error) {
     *error = "picture too large for its data (" + std::to_string(width) + "x" + std::to_string(height) + ")";
@@ -173,7 +180,7 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
     // Limits before the file is read: libheif checks every picture and tile it declares
     // against them.
     heif.setMaximumImageSizeLimit(objects.context(), kMaxPictureSide);
-    heif.setMaxDecodingThreads(objects.context(), request.tileThreads);
+    heif.setMaxDecodingThreads(objects.context(), TileThreads(request.tileThreads));
     if (Failed(heif.readFromMemoryWithoutCopy(objects.context(), bytes, size, nullptr), "damaged file", error) ||
         Failed(heif.getPrimaryImageHandle(objects.context(), objects.handleSlot()), "no primary picture", error))
         return false;

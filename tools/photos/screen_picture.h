@@ -15,7 +15,7 @@ struct PictureRequest {
     int quality;             // JPEG quality, 1 to 100
     COLORREF background;     // transparent pixels are laid over it
     std::string record;      // comment stored in the picture (what it was made from)
-    int tileThreads = 0;     // threads that decode a tiled picture's tiles, as DecodeRequest's
+    int tileThreads = kTileThreadsPerProcessor;  // for a tiled picture's tiles, as DecodeRequest's
 };
 
 // A made picture: the JPEG stream that follows the picture file's header.
