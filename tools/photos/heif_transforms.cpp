@@ -2,62 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+
+#include "tools/photos/heif_boxes.h"
 
 namespace {
-struct Box {
-    const BYTE* body;  // after the header
-    size_t size;       // of the body
-    char type[4];
-};
-
-unsigned long long Big(const BYTE* p, size_t bytes) {
-    unsigned long long value = 0;
-    for (size_t i = 0; i < bytes; ++i) value = value << 8 | p[i];
-    return value;
-}
-
-// Walks the boxes in [data, data + size).
-class BoxReader {
-public:
-    BoxReader(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
-
-    // The next box; false at the end or at a box that runs past it.
-    bool Next(Box* box) {
-        if (m_size - m_at < 8) return false;
-        const BYTE* p = m_data + m_at;
-        unsigned long long size = Big(p, 4);
-        size_t header = 8;
-        if (size == 1) {
-            if (m_size - m_at < 16) return false;
-            size = Big(p + 8, 8);
-            header = 16;
-        } else if (size == 0) {
-            size = m_size - m_at;
-        }
-        if (size < header || size > m_size - m_at) return false;
-        std::memcpy(box->type, p + 4, 4);
-        box->body = p + header;
-        box->size = static_cast<size_t>(size) - header;
-        m_at += static_cast<size_t>(size);
-        return true;
-    }
-
-private:
-    const BYTE* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
-
-bool Is(const Box& box, const char* type) { return std::memcmp(box.type, type, 4) == 0; }
-
-bool FindChild(const BYTE* data, size_t size, const char* type, Box* found) {
-    BoxReader reader(data, size);
-    while (reader.Next(found))
-        if (Is(*found, type)) return true;
-    return false;
-}
-
 // An element of the turns and mirrors a picture can take: turned `quarters` quarter turns
 // anticlockwise, then mirrored left to right when `mirrored`.
 struct Turn {
@@ -127,14 +75,11 @@ void ApplyProperty(const Box& property, Turn* turn, HeifTransforms* transforms) 
 
 bool ReadHeifTransforms(const BYTE* bytes, size_t size, HeifTransforms* transforms) {
     *transforms = HeifTransforms();
-    Box meta, pitm, iprp, ipco, ipma;
-    if (!FindChild(bytes, size, "meta", &meta) || meta.size < 4) return false;
-    const BYTE* children = meta.body + 4;  // after the version and flags
-    const size_t childrenSize = meta.size - 4;
-    if (!FindChild(children, childrenSize, "pitm", &pitm) || pitm.size < 6) return false;
-    const size_t idBytes = pitm.body[0] == 0 ? 2 : 4;
-    if (pitm.size < 4 + idBytes) return false;
-    const unsigned long long primary = Big(pitm.body + 4, idBytes);
+    Box iprp, ipco, ipma;
+    const BYTE* children = nullptr;
+    size_t childrenSize = 0;
+    unsigned long long primary = 0;
+    if (!FindPrimaryItem(bytes, size, &children, &childrenSize, &primary)) return false;
     if (!FindChild(children, childrenSize, "iprp", &iprp)) return true;
     if (!FindChild(iprp.body, iprp.size, "ipco", &ipco) || !FindChild(iprp.body, iprp.size, "ipma", &ipma))
         return true;
