@@ -7,6 +7,7 @@
 #include "saver/core/picture_budget.h"
 #include "tools/photos/colour_planes.h"
 #include "tools/photos/colour_profile.h"
+#include "tools/photos/heif_canvas.h"
 #include "tools/photos/heif_transforms.h"
 #include "tools/photos/icc_segments.h"
 #include "tools/photos/nclx_profile.h"
@@ -43,7 +44,7 @@ int TileThreads(int requested) {
     return processors == 0 ? 1 : static_cast<int>(processors);
 }
 
-bool TooLarge(int width, int height, std::string* error) {
+bool TooLarge(long long width, long long height, std::string* error) {
     *error = "picture too large for its data (" + std::to_string(width) + "x" + std::to_string(height) + ")";
     return false;
 }
@@ -186,6 +187,10 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
         return false;
     const int width = heif.handleGetWidth(objects.handle()), height = heif.handleGetHeight(objects.handle());
     if (!FitsPictureBudget(width, height, 3, size)) return TooLarge(width, height, error);
+    unsigned canvasWidth = 0, canvasHeight = 0;
+    if (HeifDerivedCanvas(bytes, size, &canvasWidth, &canvasHeight) &&
+        !FitsPictureBudget(canvasWidth, canvasHeight, 3, size))
+        return TooLarge(canvasWidth, canvasHeight, error);
     // A grid or overlay picture is laid out on a canvas of the size its own description
     // gives, which libheif weighs against the limit when it decodes: no side may exceed the
     // declared ones.
