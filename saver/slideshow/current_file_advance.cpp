@@ -71,7 +71,7 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache&
     SaverSettings& s = record.Settings();
     // The file list never fails.
     if (s.FileMode != SOURCE_DIRECTORY) {
-        if (s.ListChangeMode == LIST_RANDOM_ONCE) {
+        if (ShowsShuffledRound(s)) {
             const CString next = NextOfRound(record, SplitFileList(s.Files), s.CurrentFile);
             // A list without a picture path gives its first entry, as the list order does.
             s.CurrentFile = next.IsEmpty() ? FirstListEntry(s.Files) : next;
@@ -92,4 +92,9 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache&
     s.CurrentFile = s.Directory + "\\" + next;
     record.WriteCurrentFile();
     return TRUE;
+}
+
+bool ShowsShuffledRound(const SaverSettings& settings) {
+    return settings.FileMode == SOURCE_DIRECTORY ? settings.DirChangeMode == ORDER_RANDOM_ONCE
+                                                 : settings.ListChangeMode == LIST_RANDOM_ONCE;
 }
