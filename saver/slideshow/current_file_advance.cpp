@@ -82,9 +82,9 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache&
         return TRUE;
     }
     if (s.Directory.IsEmpty()) return FALSE;
-    folder.Refresh(s.Directory, scan, record);
+    folder.Refresh(s.Directory, scan);
     const CString next = NextFromFolder(record, folder, NameOfPath(s.CurrentFile));
-    folder.Keep(record);
+    folder.Keep();
     if (next.IsEmpty()) {
         s.CurrentFile.Empty();
         return FALSE;

@@ -3,6 +3,7 @@
 #include "framework/win_handles.h"
 #include "saver/core/picture_order.h"
 #include "saver/slideshow/folder_scan.h"
+#include "saver/slideshow/kept_listing_file.h"
 
 namespace {
 // A folder's time may be this coarse (FAT keeps two seconds); a time closer than this to
@@ -41,7 +42,7 @@ std::vector<CString> PicturesOf(const std::vector<CString>& entries) {
 }
 }  // namespace
 
-void FolderCache::Refresh(const CString& directory, UniqueFind& scan, SettingsRecord& record) {
+void FolderCache::Refresh(const CString& directory, UniqueFind& scan) {
     uint64_t lastWrite = 0;
     const bool timeKnown = KeptLastWrite(directory, &lastWrite);
     const bool sameFolder = timeKnown && directory == m_listing.directory && lastWrite == m_listing.lastWrite;
@@ -54,8 +55,7 @@ void FolderCache::Refresh(const CString& directory, UniqueFind& scan, SettingsRe
     if (timeKnown && !m_triedKept) {
         m_triedKept = true;
         FolderListing kept;
-        if (ParseFolderListing(record.ReadFolderListing(), &kept) && kept.directory == directory &&
-            kept.lastWrite == lastWrite) {
+        if (ReadKeptListing(directory, &kept) && kept.lastWrite == lastWrite) {
             if (kept.locale != SortLocale()) kept.sorted.clear();
             m_listing = std::move(kept);
             m_pictures = PicturesOf(m_listing.entries);
@@ -87,9 +87,9 @@ const std::vector<int>& FolderCache::SortedPictures() {
     return m_listing.sorted;
 }
 
-void FolderCache::Keep(SettingsRecord& record) {
+void FolderCache::Keep() {
     if (!m_changed) return;
-    record.WriteFolderListing(FormatFolderListing(m_listing));
+    WriteKeptListing(m_listing);
     m_changed = false;
 }
 
