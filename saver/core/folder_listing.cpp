@@ -37,7 +37,8 @@ uint32_t FolderListingChecksum(const char* bytes, size_t size) {
 
 std::string FormatFolderListing(const FolderListing& listing) {
     uint64_t namesBytes = 0;
-    for (const CString& entry : listing.entries) namesBytes += static_cast<uint64_t>(entry.GetLength()) + 1;
+    for (const CString& picture : listing.pictures) namesBytes += static_cast<uint64_t>(picture.GetLength()) + 1;
+    namesBytes += static_cast<uint64_t>(listing.lastEntry.GetLength()) + 1;
     const uint64_t total = kHeaderSize + static_cast<uint64_t>(listing.directory.GetLength()) + namesBytes +
                            4 * static_cast<uint64_t>(listing.sorted.size());
     if (total > kMaxFolderListingBytes) return std::string();
@@ -50,14 +51,16 @@ std::string FormatFolderListing(const FolderListing& listing) {
     Put32(bytes, 16, static_cast<uint32_t>(listing.lastWrite));
     Put32(bytes, 20, static_cast<uint32_t>(listing.lastWrite >> 32));
     Put32(bytes, 24, static_cast<uint32_t>(listing.directory.GetLength()));
-    Put32(bytes, 28, static_cast<uint32_t>(listing.entries.size()));
+    Put32(bytes, 28, static_cast<uint32_t>(listing.pictures.size()));
     Put32(bytes, 32, static_cast<uint32_t>(namesBytes));
     Put32(bytes, 36, static_cast<uint32_t>(listing.sorted.size()));
     bytes += listing.directory.str();
-    for (const CString& entry : listing.entries) {
-        bytes += entry.str();
+    for (const CString& picture : listing.pictures) {
+        bytes += picture.str();
         bytes += '\0';
     }
+    bytes += listing.lastEntry.str();
+    bytes += '\0';
     for (const int picture : listing.sorted) {
         bytes.append(4, '\0');
         Put32(bytes, bytes.size() - 4, static_cast<uint32_t>(picture));
@@ -82,22 +85,24 @@ BOOL ParseFolderListing(const char* bytes, size_t size, FolderListing* listing) 
     listing->lastWrite = Get64(bytes + 16);
     at += directoryLength;
 
-    // Every name ends in a NUL: exactly `count` of them, the last one closing the names.
+    // Every name ends in a NUL: the pictures', then the last entry's, which closes the names.
     const char* const namesEnd = at + namesBytes;
-    if (count > namesBytes || (namesBytes > 0 && namesEnd[-1] != '\0')) return FALSE;
-    listing->entries.clear();
-    listing->entries.reserve(static_cast<size_t>(count));
-    uint64_t pictures = 0;
-    while (at < namesEnd) {
-        if (listing->entries.size() == count) return FALSE;
+    if (count >= namesBytes || namesEnd[-1] != '\0') return FALSE;
+    listing->pictures.clear();
+    listing->pictures.reserve(static_cast<size_t>(count));
+    for (uint64_t i = 0; i < count; ++i) {
         const size_t length = std::strlen(at);
-        listing->entries.emplace_back(at, static_cast<int>(length));
-        if (IsPictureFileName(listing->entries.back())) ++pictures;
+        if (at + length + 1 >= namesEnd) return FALSE;
+        listing->pictures.emplace_back(at, static_cast<int>(length));
+        if (!IsPictureFileName(listing->pictures.back())) return FALSE;
         at += length + 1;
     }
-    if (listing->entries.size() != count) return FALSE;
+    const size_t lastLength = std::strlen(at);
+    if (at + lastLength + 1 != namesEnd) return FALSE;
+    listing->lastEntry = CString(at, static_cast<int>(lastLength));
+    at = namesEnd;
 
-    if (sortedCount != 0 && sortedCount != pictures) return FALSE;
+    if (sortedCount != 0 && sortedCount != count) return FALSE;
     listing->sorted.assign(static_cast<size_t>(sortedCount), 0);
     std::vector<bool> seen(static_cast<size_t>(sortedCount), false);
     for (int& picture : listing->sorted) {

@@ -16,8 +16,9 @@
 //   12..15  the locale `sorted` was made for
 //   16..23  the folder's last-write time
 //   24..27  length of the folder's path
-//   28..31  number of entries
-//   32..35  bytes of the entries' names, each followed by a NUL
+//   28..31  number of pictures
+//   32..35  bytes of the names (the pictures', then the folder's last entry), each
+//           followed by a NUL
 //   36..39  number of indexes in the sort order (0, or one per picture)
 //   40..43  FNV-1a checksum of every other byte of the file
 //   44..    the folder's path, the names, the sort order (4 bytes an index)
@@ -25,8 +26,9 @@ struct FolderListing {
     CString directory;
     uint64_t lastWrite = 0;        // the folder's last-write time, FILETIME units
     uint32_t locale = 0;           // the locale `sorted` was made for
-    std::vector<CString> entries;  // in the order the file system returned them
-    std::vector<int> sorted;       // indexes of the picture entries in sort order, or none
+    std::vector<CString> pictures;  // the picture entries, in the order the file system returned them
+    CString lastEntry;              // the folder's last entry in that order, whatever its kind
+    std::vector<int> sorted;        // indexes of `pictures` in sort order, or none
 };
 
 // A listing beyond this size (about a million names) is neither kept nor read: a file that
@@ -39,5 +41,6 @@ std::string FormatFolderListing(const FolderListing& listing);
 uint32_t FolderListingChecksum(const char* bytes, size_t size);
 // FALSE, leaving `listing` unspecified, for any bytes that are not a whole listing: a wrong
 // title or version, a size or count that disagrees, a checksum that does not match, or a
-// sort order that is not one of the pictures.
+// name among the pictures that is not a picture's, or a sort order that is not one of the
+// pictures.
 BOOL ParseFolderListing(const char* bytes, size_t size, FolderListing* listing);

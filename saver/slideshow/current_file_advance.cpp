@@ -56,7 +56,7 @@ CString NextFromFolder(SettingsRecord& record, FolderCache& folder, const CStrin
     default: {
         // A binary search over the kept sort order; sort keys order names as the system's
         // comparison does.
-        const std::string reference = SortKeyOf(ReferenceName(folder.Entries(), currentName));
+        const std::string reference = SortKeyOf(ReferenceName(folder.Pictures(), folder.LastEntry(), currentName));
         const int next = NextAlphabetical(folder.SortedPictures(), [&](int picture) {
             return SortKeyOf(pictures[static_cast<size_t>(picture)]).compare(reference);
         });

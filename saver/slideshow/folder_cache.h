@@ -16,10 +16,10 @@ public:
     // an earlier run kept in its file, else a scan through `scan`.
     void Refresh(const CString& directory, UniqueFind& scan);
 
-    // Every entry in the order the file system returned them.
-    const std::vector<CString>& Entries() const { return m_listing.entries; }
-    // The picture entries, in the same order.
-    const std::vector<CString>& Pictures() const { return m_pictures; }
+    // The picture entries, in the order the file system returned them.
+    const std::vector<CString>& Pictures() const { return m_listing.pictures; }
+    // The folder's last entry in that order, whatever its kind; empty when it has none.
+    const CString& LastEntry() const { return m_listing.lastEntry; }
     // Indexes of Pictures() in the system's string sort for the default locale (the
     // earliest first among names that sort alike), made on first use.
     const std::vector<int>& SortedPictures();
@@ -29,7 +29,6 @@ public:
 
 private:
     FolderListing m_listing;
-    std::vector<CString> m_pictures;
     // The listing may be used again: the folder's time was known, its file system keeps
     // folder times, and the time lay far enough before the scan that a change made during
     // the scan would have moved it.

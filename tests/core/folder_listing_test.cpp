@@ -12,7 +12,8 @@ FolderListing Sample() {
     listing.directory = "C:\\Pictures";
     listing.lastWrite = 0x01D9ABCDEF012345ULL;
     listing.locale = 0x409;
-    listing.entries = {".", "..", "b.pix", "notes.txt", "a.pix", "C.PIX"};
+    listing.pictures = {"b.pix", "a.pix", "C.PIX"};
+    listing.lastEntry = "notes.txt";
     listing.sorted = {1, 0, 2};
     return listing;
 }
@@ -40,13 +41,14 @@ TEST(FolderListing, ReadsBackWhatItWrites) {
         EXPECT_EQ(read.directory, written.directory);
         EXPECT_EQ(read.lastWrite, written.lastWrite);
         EXPECT_EQ(read.locale, written.locale);
-        EXPECT_EQ(read.entries, written.entries);
+        EXPECT_EQ(read.pictures, written.pictures);
+        EXPECT_EQ(read.lastEntry, written.lastEntry);
         EXPECT_EQ(read.sorted, written.sorted);
     }
     FolderListing empty;
     FolderListing read;
     ASSERT_TRUE(Parse(FormatFolderListing(empty), &read));
-    EXPECT_TRUE(read.entries.empty());
+    EXPECT_TRUE(read.pictures.empty());
 }
 
 // A file cut short anywhere, or with any one byte changed, is not a listing.
@@ -76,8 +78,8 @@ TEST(FolderListing, RefusesAFileThatDisagreesWithItself) {
         uint32_t value;
     } header[] = {
         {"another layout version", 8, 2},
-        {"more entries than names", 28, 7},
-        {"fewer entries than names", 28, 5},
+        {"more pictures than names", 28, 4},
+        {"fewer pictures than names", 28, 2},
         {"more bytes of names than the file holds", 32, 4000},
     };
     for (const auto& c : header) {
@@ -102,15 +104,18 @@ TEST(FolderListing, RefusesAFileThatDisagreesWithItself) {
         EXPECT_FALSE(Parse(FormatFolderListing(listing), &read)) << c.what;
     }
     std::string unended = good;
-    unended[44 + std::string("C:\\Pictures").size() + 1] = 'x';  // the NUL after "."
+    unended[44 + std::string("C:\\Pictures").size() + 5] = 'x';  // the NUL after "b.pix"
     FolderListing read;
     EXPECT_FALSE(Parse(Sealed(unended), &read)) << "a name without its end";
+    FolderListing notPictures = Sample();
+    notPictures.pictures[1] = "a.txt";
+    EXPECT_FALSE(Parse(FormatFolderListing(notPictures), &read)) << "a picture that is no picture";
     EXPECT_TRUE(Parse(Sealed(good), &read)) << "sealing alone changes nothing";
 }
 
 TEST(FolderListing, AListingBeyondTheLimitIsNotWritten) {
     FolderListing huge;
-    huge.entries.assign(kMaxFolderListingBytes / 200 + 1, CString(std::string(199, 'n').c_str()));
+    huge.pictures.assign(kMaxFolderListingBytes / 200 + 1, CString((std::string(195, 'n') + ".pix").c_str()));
     EXPECT_TRUE(FormatFolderListing(huge).empty());
 }
 

@@ -237,7 +237,7 @@ TEST_F(PictureSources, AFolderListingIsKeptForTheNextRun) {
     EXPECT_EQ(path.find("sources_kept_runs"), std::string::npos) << "the folder's path is no part of the name";
 
     // What the next run finds is what was kept, as long as the folder's time is the same.
-    kept.entries = {"a.pix", "z.pix"};
+    kept.pictures = {"a.pix", "z.pix"};
     kept.sorted = {0, 1};
     for (const bool sameTime : {true, false}) {
         FolderListing written = kept;
@@ -267,7 +267,7 @@ TEST_F(PictureSources, AKeptListingThatIsNotWholeIsIgnored) {
     // A listing that would choose z.pix after a.pix, had it been taken.
     FolderListing lure;
     ASSERT_TRUE(ReadKeptListing(dir.c_str(), &lure));
-    lure.entries = {"a.pix", "z.pix"};
+    lure.pictures = {"a.pix", "z.pix"};
     lure.sorted = {0, 1};
     lure.directory = (dir + "x").c_str();
     std::string foreign = FormatFolderListing(lure);
