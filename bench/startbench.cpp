@@ -4,7 +4,8 @@
 //   startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS
 // The folders hold p000000.pix ... (the count of them) of one picture drawn over the centre.
 // Each run takes every case in turn: list mode, folder mode on a first start (no listing
-// kept) and folder mode on a later start. Prints the median and the range in milliseconds.
+// kept) and folder mode on a later start; in folder mode the list holds the few pictures.
+// Prints the median and the range in milliseconds.
 #include <windows.h>
 
 #include <algorithm>
@@ -50,14 +51,19 @@ private:
     HKEY m_key = nullptr;
 };
 
-// The saver's settings for one start: the picture list or the folder of `folder`, the same
-// position each time, and nothing drawn but the picture (no ticker, no effect, centred).
-void Configure(const Folder& folder, bool folderMode) {
+std::string ListOf(const Folder& folder) {
     std::string files;
     files.reserve(static_cast<size_t>(folder.count) * (folder.path.size() + 13));
     for (int i = 0; i < folder.count; ++i) files += folder.path + "\\" + PictureName(i) + "|";
+    return files;
+}
+
+// The saver's settings for one start: the picture list or the folder of `folder` (with the
+// short list beside it, as Setup leaves it), the same position each time, and nothing drawn
+// but the picture (no ticker, no effect, centred).
+void Configure(const Folder& folder, bool folderMode, const Folder& shortList) {
     SettingsKey key;
-    key.String("Files", files);
+    key.String("Files", ListOf(folderMode ? shortList : folder));
     key.String("Directory", folder.path);
     key.String("Current File", folder.path + "\\" + PictureName(folder.count / 2));
     key.Dword("FileMode", folderMode ? 1 : 0);
@@ -136,9 +142,12 @@ int main(int argc, char** argv) {
         cases.push_back({"folder, first start", folder, true, false, {}});
         cases.push_back({"folder, later start", folder, true, true, {}});
     }
+    // A start that is not counted: the saver's first start loads it from the disk.
+    Configure(small, false, small);
+    TimeToFirstPicture(saver);
     for (int run = 0; run < runs; ++run) {
         for (Case& c : cases) {
-            Configure(*c.folder, c.folderMode);
+            Configure(*c.folder, c.folderMode, small);
             if (!c.keptListing) ForgetKeptListing(c.folder->path.c_str());
             const double time = TimeToFirstPicture(saver);
             if (time < 0) {
