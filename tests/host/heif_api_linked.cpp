@@ -54,6 +54,11 @@ const HeifApi* LoadHeifApi(std::string*) {
         heif_image_has_channel,
         heif_image_get_plane_readonly,
         heif_image_get_nclx_color_profile,
+        heif_image_handle_get_ispe_width,
+        heif_image_handle_get_ispe_height,
+        heif_image_handle_get_luma_bits_per_pixel,
+        heif_image_handle_has_alpha_channel,
+        heif_image_handle_get_color_profile_type,
     };
     return &api;
 }

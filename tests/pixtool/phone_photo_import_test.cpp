@@ -3,21 +3,17 @@
 #include <windows.h>
 
 #include <jpeglib.h>
-#include <webp/encode.h>
 
 #include <cmath>
 #include <cstring>
 
 #include "tests/pixtool/import_fixture.h"
+#include "tests/pixtool/phone_photo_fixtures.h"
 #include "tests/support/photo_fixtures.h"
 #include "tests/support/picture_fixtures.h"
-#include "tests/support/wine_paths.h"
 #include "tools/photos/saver_profile.h"
 
 namespace {
-
-// The photos made by phone_photos/make-fixtures: 64×48, quadrants or one flat colour.
-Bytes PhonePhoto(const std::string& name) { return ReadFileBytes(SourcePath("tests/pixtool/phone_photos/" + name)); }
 
 RgbPicture Made(const std::string& pix) { return DecodeJpeg(ReadFileBytes(pix), 21); }
 
@@ -169,35 +165,9 @@ TEST_F(ImportTest, GreyAndTransparentHeifAndAvifPhotos) {
     }
 }
 
-// A WebP file of the given chunks after its VP8X header, as libwebp's muxer lays them out.
-Bytes WebpFile(int width, int height, bool alpha, const std::vector<std::pair<std::string, Bytes>>& chunks) {
-    const auto le32 = [](Bytes* b, size_t v) {
-        for (int i = 0; i < 4; ++i) b->push_back(static_cast<BYTE>(v >> (8 * i)));
-    };
-    Bytes body = {'W', 'E', 'B', 'P', 'V', 'P', '8', 'X'};
-    le32(&body, 10);
-    BYTE flags = alpha ? 0x10 : 0;
-    for (const auto& chunk : chunks) {
-        if (chunk.first == "ICCP") flags |= 0x20;
-        if (chunk.first == "EXIF") flags |= 0x08;
-    }
-    body.insert(body.end(), {flags, 0, 0, 0});
-    for (int side : {width - 1, height - 1}) body.insert(body.end(), {BYTE(side), BYTE(side >> 8), BYTE(side >> 16)});
-    for (const auto& chunk : chunks) {
-        body.insert(body.end(), chunk.first.begin(), chunk.first.end());
-        le32(&body, chunk.second.size());
-        body.insert(body.end(), chunk.second.begin(), chunk.second.end());
-        if (chunk.second.size() & 1) body.push_back(0);
-    }
-    Bytes file = {'R', 'I', 'F', 'F'};
-    le32(&file, body.size());
-    file.insert(file.end(), body.begin(), body.end());
-    return file;
-}
-
 // The chunk of an animation frame at (x, y) showing `picture`: its place, size and
 // duration, then the picture's own chunk.
-std::pair<std::string, Bytes> Frame(int x, int y, int width, int height, const std::pair<std::string, Bytes>& picture) {
+WebpChunk Frame(int x, int y, int width, int height, const WebpChunk& picture) {
     Bytes frame;
     for (int value : {x / 2, y / 2, width - 1, height - 1, 100})
         for (int shift : {0, 8, 16}) frame.push_back(BYTE(value >> shift));
@@ -207,28 +177,6 @@ std::pair<std::string, Bytes> Frame(int x, int y, int width, int height, const s
     frame.insert(frame.end(), picture.second.begin(), picture.second.end());
     if (picture.second.size() & 1) frame.push_back(0);
     return {"ANMF", frame};
-}
-
-// The VP8 or VP8L chunk of a simple WebP file that libwebp encoded.
-std::pair<std::string, Bytes> PictureChunk(const BYTE* encoded, size_t size) {
-    const std::string fourcc(reinterpret_cast<const char*>(encoded + 12), 4);
-    return {fourcc, Bytes(encoded + 20, encoded + size)};
-}
-
-std::pair<std::string, Bytes> Lossy(const RgbPicture& picture) {
-    uint8_t* encoded = nullptr;
-    const size_t size = WebPEncodeRGB(picture.rgb.data(), picture.width, picture.height, picture.width * 3, 95, &encoded);
-    auto chunk = PictureChunk(encoded, size);
-    WebPFree(encoded);
-    return chunk;
-}
-
-std::pair<std::string, Bytes> LosslessRgba(int width, int height, const Bytes& rgba) {
-    uint8_t* encoded = nullptr;
-    const size_t size = WebPEncodeLosslessRGBA(rgba.data(), width, height, width * 4, &encoded);
-    auto chunk = PictureChunk(encoded, size);
-    WebPFree(encoded);
-    return chunk;
 }
 
 Bytes Tiff(const std::string& exifPayload) { return Bytes(exifPayload.begin() + 6, exifPayload.end()); }
@@ -290,15 +238,6 @@ TEST_F(ImportTest, LargeWebpPhotosAreDecodedNoLargerThanTheResizeNeeds) {
     EXPECT_EQ(made.width, 200);
     EXPECT_EQ(made.height, 150);
     EXPECT_TRUE(QuadrantsMatch(QuadrantPicture(200, 150), made, 12));
-}
-
-// pixtool.exe copied into a folder with only the DLLs given.
-std::string PixtoolWith(const std::string& folder, const std::vector<std::string>& dlls) {
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    ::CopyFileA(BinaryPath("tools/pixtool.exe").c_str(), (folder + "\\pixtool.exe").c_str(), FALSE);
-    for (const std::string& dll : dlls)
-        ::CopyFileA(BinaryPath("tools/" + dll).c_str(), (folder + "\\" + dll).c_str(), FALSE);
-    return folder + "\\pixtool.exe";
 }
 
 // Imports a JPEG, a HEIC, an AVIF and a WebP photo with pixtool.exe copied beside only

@@ -1,5 +1,7 @@
 #include "tests/pixtool/pixtool_run.h"
 
+#include <windows.h>
+
 #include <algorithm>
 
 #include "tests/support/picture_fixtures.h"
@@ -19,9 +21,17 @@ PixtoolRun RunPixtool(const std::string& dir, const std::string& arguments) {
 }
 
 PixtoolRun RunPixtoolAt(const std::string& program, const std::string& dir, const std::string& arguments) {
+    // Every run writes files of its own. Wine's desktop process, started by the first program
+    // that needs the desktop, inherits that program's output files and holds them open while
+    // it lives: a later run could not make them afresh, and its output would be an earlier
+    // run's.
+    static int runs = 0;
+    const std::string folder = dir + "\\runs";
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string stem = folder + "\\" + std::to_string(++runs);
     PixtoolRun run;
-    run.status = RunProgram(program, arguments, dir + "\\out.txt", dir + "\\err.txt");
-    run.out = PlainText(dir + "\\out.txt");
-    run.err = PlainText(dir + "\\err.txt");
+    run.status = RunProgram(program, arguments, stem + ".out.txt", stem + ".err.txt");
+    run.out = PlainText(stem + ".out.txt");
+    run.err = PlainText(stem + ".err.txt");
     return run;
 }

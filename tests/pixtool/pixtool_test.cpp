@@ -24,14 +24,9 @@ protected:
         err = run.err;
         return run.status;
     }
-    // Nothing but the named files is left in the folder (no temporary files).
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names = FileNamesIn(dir);
-        names.erase(std::remove_if(names.begin(), names.end(),
-                                   [](const std::string& name) { return name == "out.txt" || name == "err.txt"; }),
-                    names.end());
-        return names;
-    }
+    // Nothing but the named files is left in the folder (no temporary files; the runs' output
+    // lies in a folder of its own).
+    std::vector<std::string> Files() const { return FileNamesIn(dir); }
     static size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
     // pixtool's own error lines (the libraries may add their diagnostics before them).
     static size_t ErrorLines(const std::string& text) {

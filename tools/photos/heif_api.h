@@ -3,7 +3,7 @@
 
 #include <string>
 
-// The functions of libheif that the import uses. libheif ships as a DLL beside pixtool.exe
+// The functions of libheif that pixtool uses. libheif ships as a DLL beside pixtool.exe
 // that a user may replace, and it is loaded only when the first HEIF or AVIF file is met,
 // so that pixtool works for every other format without it.
 struct HeifApi {
@@ -35,6 +35,12 @@ struct HeifApi {
     decltype(&heif_image_has_channel) imageHasChannel;
     decltype(&heif_image_get_plane_readonly) imageGetPlaneReadonly;
     decltype(&heif_image_get_nclx_color_profile) imageGetNclxColorProfile;
+    // What `pixtool info` tells without decoding.
+    decltype(&heif_image_handle_get_ispe_width) handleGetIspeWidth;
+    decltype(&heif_image_handle_get_ispe_height) handleGetIspeHeight;
+    decltype(&heif_image_handle_get_luma_bits_per_pixel) handleGetLumaBitsPerPixel;
+    decltype(&heif_image_handle_has_alpha_channel) handleHasAlphaChannel;
+    decltype(&heif_image_handle_get_color_profile_type) handleGetColorProfileType;
 };
 
 // libheif's functions, loaded once for the whole process (any thread may ask first); null

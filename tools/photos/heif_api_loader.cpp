@@ -53,7 +53,12 @@ bool FindAll(HMODULE m, HeifApi* api) {
            Find(m, "heif_image_get_bits_per_pixel_range", &api->imageGetBitsPerPixelRange) &&
            Find(m, "heif_image_has_channel", &api->imageHasChannel) &&
            Find(m, "heif_image_get_plane_readonly", &api->imageGetPlaneReadonly) &&
-           Find(m, "heif_image_get_nclx_color_profile", &api->imageGetNclxColorProfile);
+           Find(m, "heif_image_get_nclx_color_profile", &api->imageGetNclxColorProfile) &&
+           Find(m, "heif_image_handle_get_ispe_width", &api->handleGetIspeWidth) &&
+           Find(m, "heif_image_handle_get_ispe_height", &api->handleGetIspeHeight) &&
+           Find(m, "heif_image_handle_get_luma_bits_per_pixel", &api->handleGetLumaBitsPerPixel) &&
+           Find(m, "heif_image_handle_has_alpha_channel", &api->handleHasAlphaChannel) &&
+           Find(m, "heif_image_handle_get_color_profile_type", &api->handleGetColorProfileType);
 }
 
 bool FindDecoderFunctions(HMODULE h, HMODULE d, HevcDecoderFunctions* f) {

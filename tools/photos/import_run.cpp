@@ -19,9 +19,6 @@
 #include "tools/photos/screen_picture.h"
 
 namespace {
-// Largest source file read; its bytes are all in memory while its picture is made.
-constexpr size_t kMaxSourceBytes = size_t(1) << 30;
-
 // Set by Ctrl+C or the console closing: the pictures under way are finished (or their
 // temporary files removed) and no new one is started.
 std::atomic<bool> g_stopRequested(false);

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// Largest photo file read: its bytes are all in memory while its picture is made.
+constexpr size_t kMaxSourceBytes = size_t(1) << 30;
+
 // The whole file; false when it cannot be read or is larger than `limit` bytes.
 bool ReadWholeFile(const std::string& path, size_t limit, std::vector<BYTE>* bytes);
 // Up to `count` bytes from the start of the file (fewer when it is shorter); false when it cannot be opened.

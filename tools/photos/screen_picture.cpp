@@ -6,19 +6,13 @@
 
 #include <jpeglib.h>
 
-#include "saver/core/pix_format.h"
 #include "tools/photos/colour_profile.h"
 #include "tools/photos/exif_orientation.h"
-#include "tools/photos/heif_photo_reader.h"
-#include "tools/photos/jpeg_photo_reader.h"
 #include "tools/photos/jpeg_photo_writer.h"
-#include "tools/photos/library_photo_reader.h"
 #include "tools/photos/orientation_turn.h"
-#include "tools/photos/photo_format.h"
-#include "tools/photos/png_photo_reader.h"
+#include "tools/photos/photo_decode.h"
 #include "tools/photos/row_resizer.h"
 #include "tools/photos/size_box.h"
-#include "tools/photos/webp_photo_reader.h"
 
 namespace {
 // Takes a reader's rows and shrinks them, in stored orientation while the picture is
@@ -60,45 +54,27 @@ private:
     std::vector<BYTE> m_rgbRow;
     int m_width = 0;
 };
-
-bool Decode(const std::string& path, const std::vector<BYTE>& bytes, const DecodeRequest& request,
-            DecodedPhoto* photo, PhotoSink* sink, std::string* error) {
-    const PhotoFormat format = RecognisePhoto(bytes.data(), bytes.size());
-    switch (format) {
-    case PhotoFormat::Jpeg: return ReadJpegPhoto(bytes.data(), bytes.size(), request, photo, sink, error);
-    case PhotoFormat::Pix:
-        if (bytes.size() > kPixHeaderSize)
-            return ReadJpegPhoto(bytes.data() + kPixHeaderSize, bytes.size() - kPixHeaderSize, request, photo, sink,
-                                 error);
-        *error = "picture file holds no picture";
-        return false;
-    case PhotoFormat::Png: return ReadPngPhoto(bytes.data(), bytes.size(), request, photo, sink, error);
-    case PhotoFormat::Gif:
-    case PhotoFormat::Bmp: return ReadLibraryPhoto(path, format, request, photo, sink, error);
-    case PhotoFormat::Heif:
-    case PhotoFormat::Avif: {
-        const HeifApi* heif = LoadHeifApi(error);
-        return heif && ReadHeifPhoto(*heif, bytes.data(), bytes.size(), request, photo, sink, error);
-    }
-    case PhotoFormat::Webp: return ReadWebpPhoto(bytes.data(), bytes.size(), request, photo, sink, error);
-    default: *error = bytes.empty() ? "empty file" : kNotAPicture; return false;
-    }
 }
+
+const RgbPicture* ScreenPictureMaker::UprightOrThrow(const std::string& path, const std::vector<BYTE>& bytes,
+                                                    const DecodeRequest& request, std::vector<std::string>* notices,
+                                                    std::string* error) {
+    DecodedPhoto photo;
+    ShrinkingSink sink(request.box, &m_resized);
+    if (!DecodePhoto(path, bytes, request, &photo, &sink, error)) return nullptr;
+    if (!sink.ProfileUsed() && m_toSrgb.Convert(photo.iccProfile, &m_resized) == ProfileResult::Unreadable)
+        photo.notices.push_back(kDamagedProfileNotice);
+    *notices = photo.notices;
+    if (photo.orientation < 2 || photo.orientation > 8) return &m_resized;
+    TurnUpright(m_resized, photo.orientation, &m_upright);
+    return &m_upright;
 }
 
 bool ScreenPictureMaker::MakeOrThrow(const std::string& path, const std::vector<BYTE>& bytes,
                                      const PictureRequest& request, ScreenPicture* made, std::string* error) {
-    DecodedPhoto photo;
-    ShrinkingSink sink(request.box, &m_resized);
-    if (!Decode(path, bytes, DecodeRequest{request.box, request.background}, &photo, &sink, error)) return false;
-    if (!sink.ProfileUsed() && m_toSrgb.Convert(photo.iccProfile, &m_resized) == ProfileResult::Unreadable)
-        photo.notices.push_back(kDamagedProfileNotice);
-    made->notices = photo.notices;
-    const RgbPicture* upright = &m_resized;
-    if (photo.orientation >= 2 && photo.orientation <= 8) {
-        TurnUpright(m_resized, photo.orientation, &m_upright);
-        upright = &m_upright;
-    }
+    const RgbPicture* upright =
+        UprightOrThrow(path, bytes, DecodeRequest{request.box, request.background}, &made->notices, error);
+    if (!upright) return false;
     if (!EncodeJpeg(*upright, request.quality, {{JPEG_COM, request.record}}, &made->jpeg)) {
         *error = "cannot encode the picture";
         return false;
@@ -115,5 +91,16 @@ bool ScreenPictureMaker::Make(const std::string& path, const std::vector<BYTE>& 
     } catch (const std::bad_alloc&) {
         *error = "out of memory";
         return false;
+    }
+}
+
+const RgbPicture* ScreenPictureMaker::MakeUpright(const std::string& path, const std::vector<BYTE>& bytes,
+                                                 const DecodeRequest& request, std::vector<std::string>* notices,
+                                                 std::string* error) {
+    try {
+        return UprightOrThrow(path, bytes, request, notices, error);
+    } catch (const std::bad_alloc&) {
+        *error = "out of memory";
+        return nullptr;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "saver/core/picture_geometry.h"
 #include "tools/photos/colour_profile.h"
+#include "tools/photos/decoded_photo.h"
 #include "tools/photos/rgb_picture.h"
 
 // How a picture is made for the screen.
@@ -35,8 +36,16 @@ public:
     // reason in `error` when the file is no picture or cannot be read.
     bool Make(const std::string& path, const std::vector<BYTE>& bytes, const PictureRequest& request,
               ScreenPicture* picture, std::string* error);
+    // The same picture before it is encoded, fitted to the request's box: upright, sRGB,
+    // transparent parts over its background, with the notices of damaged parts passed over.
+    // Null with the reason in `error`. The picture is the maker's until it makes the next.
+    const RgbPicture* MakeUpright(const std::string& path, const std::vector<BYTE>& bytes, const DecodeRequest& request,
+                                  std::vector<std::string>* notices, std::string* error);
 
 private:
+    const RgbPicture* UprightOrThrow(const std::string& path, const std::vector<BYTE>& bytes,
+                                     const DecodeRequest& request, std::vector<std::string>* notices,
+                                     std::string* error);
     bool MakeOrThrow(const std::string& path, const std::vector<BYTE>& bytes, const PictureRequest& request,
                      ScreenPicture* made, std::string* error);
 

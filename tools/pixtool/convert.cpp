@@ -11,6 +11,7 @@
 #include "tools/photos/safe_output.h"
 #include "tools/pixtool/commands.h"
 #include "tools/pixtool/numbers.h"
+#include "tools/pixtool/photo_source.h"
 #include "tools/pixtool/picture_files.h"
 
 namespace {
@@ -37,10 +38,35 @@ bool WritePicture(CImageImpl& writer, const std::string& temporary, bool pix) {
     return written;
 }
 
+// Reads the source with the library's reader of its format, or with the photo import's
+// readers; false with a message.
+bool ReadSource(const std::string& path, int format, CImageImpl* picture) {
+    if (format != FORMAT_BY_EXTENSION) {
+        std::unique_ptr<CImageImpl> reader = NewImageImpl(format, path.c_str());
+        if (!reader) return std::fprintf(stderr, "pixtool: out of memory\n"), false;
+        if (!reader->Read(path.c_str()) || !reader->dibHeader)
+            return std::fprintf(stderr, "pixtool: cannot read %s as a %s picture\n", path.c_str(), FormatName(format)),
+                   false;
+        picture->MovePictureFrom(*reader);
+        return true;
+    }
+    std::vector<std::string> notices;
+    std::string error;
+    const bool read = ReadPhotoSource(path, picture, &notices, &error);
+    for (const std::string& notice : notices) std::fprintf(stderr, "pixtool: %s: %s\n", path.c_str(), notice.c_str());
+    if (!read) std::fprintf(stderr, "pixtool: %s: %s\n", path.c_str(), error.c_str());
+    return read;
+}
+
 int RunConvert(const std::string& inputPath, const std::string& outputPath, int quality) {
-    const int inputFormat = InputFormatOf(inputPath);
-    if (inputFormat == FORMAT_BY_EXTENSION || inputFormat == FORMAT_XPM) {
-        std::fprintf(stderr, "pixtool: %s: unknown extension (use .bmp, .gif, .jpg, .pix or .png)\n", inputPath.c_str());
+    // FORMAT_BY_EXTENSION for the files only the photo readers read.
+    const bool photo = ReadByPhotoReaders(inputPath);
+    const int inputFormat = photo ? FORMAT_BY_EXTENSION : InputFormatOf(inputPath);
+    if (!photo && (inputFormat == FORMAT_BY_EXTENSION || inputFormat == FORMAT_XPM)) {
+        std::fprintf(stderr,
+                     "pixtool: %s: unknown extension (use .bmp, .gif, .jpg, .pix or .png, or a HEIF, AVIF or WebP "
+                     "picture)\n",
+                     inputPath.c_str());
         return 1;
     }
     const int outputFormat = OutputFormatOf(outputPath);
@@ -53,17 +79,12 @@ int RunConvert(const std::string& inputPath, const std::string& outputPath, int 
         std::fprintf(stderr, "pixtool: cannot open %s\n", inputPath.c_str());
         return 1;
     }
-    std::unique_ptr<CImageImpl> reader = NewImageImpl(inputFormat, inputPath.c_str());
     std::unique_ptr<CImageImpl> writer = NewImageImpl(outputFormat, "");
-    if (!reader || !writer) {
+    if (!writer) {
         std::fprintf(stderr, "pixtool: out of memory\n");
         return 1;
     }
-    if (!reader->Read(inputPath.c_str()) || !reader->dibHeader) {
-        std::fprintf(stderr, "pixtool: cannot read %s as a %s picture\n", inputPath.c_str(), FormatName(inputFormat));
-        return 1;
-    }
-    writer->MovePictureFrom(*reader);
+    if (!ReadSource(inputPath, inputFormat, writer.get())) return 1;
     if (outputFormat == FORMAT_JPG) static_cast<CJpegImageImpl*>(writer.get())->quality = quality;
     const bool pix = IsPictureFileName(outputPath.c_str());
     if (!WriteSafely(outputPath, [&](const std::string& temporary) { return WritePicture(*writer, temporary, pix); })) {

@@ -5,11 +5,13 @@
 #include "saver/imagelib/image.h"
 #include "tools/photos/picture_file_io.h"
 #include "tools/pixtool/commands.h"
+#include "tools/pixtool/photo_info.h"
 #include "tools/pixtool/picture_files.h"
 
 namespace {
 // One line about one file; false when it could not be read.
 bool DescribeFile(const std::string& path) {
+    if (ReadByPhotoReaders(path)) return DescribePhotoFile(path);
     const int format = InputFormatOf(path);
     if (format == FORMAT_BY_EXTENSION || format == FORMAT_XPM) {
         std::printf("%s: unknown extension\n", path.c_str());

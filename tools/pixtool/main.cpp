@@ -9,7 +9,8 @@
 
 int PrintUsage() {
     std::fputs("usage: pixtool pack IN.jpg OUT.pix\n"
-               "       pixtool convert [--quality Q] IN OUT   (BMP, GIF, JPEG, PNG or .pix in; .bmp .jpg .pix .png out)\n"
+               "       pixtool convert [--quality Q] IN OUT   (BMP, GIF, JPEG, PNG, HEIF, AVIF, WebP or .pix in;\n"
+               "                                          .bmp .jpg .pix .png out)\n"
                "       pixtool info FILE...\n"
                "       pixtool import [--to FOLDER] [--max WxH] [--quality Q] [--jobs N] [--recursive] [--no-list]\n"
                "                      [--names taken] SOURCE...\n"

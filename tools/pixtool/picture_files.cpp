@@ -3,22 +3,34 @@
 #include "saver/core/pix_format.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/image_format.h"
+#include "tools/photos/passed_over.h"
 #include "tools/photos/photo_format.h"
 #include "tools/photos/picture_file_io.h"
 
-int InputFormatOf(const std::string& path) {
+namespace {
+PhotoFormat ContentOf(const std::string& path) {
     std::vector<BYTE> start;
-    if (ReadFileStart(path, kPhotoSignatureBytes, &start)) {
-        switch (RecognisePhoto(start.data(), start.size())) {
-        case PhotoFormat::Jpeg:
-        case PhotoFormat::Pix: return FORMAT_JPG;
-        case PhotoFormat::Png: return FORMAT_PNG;
-        case PhotoFormat::Gif: return FORMAT_GIF;
-        case PhotoFormat::Bmp: return FORMAT_BMP;
-        default: break;  // HEIF, AVIF and WebP only `import` reads
-        }
+    if (!ReadFileStart(path, kPhotoSignatureBytes, &start)) return PhotoFormat::None;
+    return RecognisePhoto(start.data(), start.size());
+}
+}
+
+int InputFormatOf(const std::string& path) {
+    switch (ContentOf(path)) {
+    case PhotoFormat::Jpeg:
+    case PhotoFormat::Pix: return FORMAT_JPG;
+    case PhotoFormat::Png: return FORMAT_PNG;
+    case PhotoFormat::Gif: return FORMAT_GIF;
+    case PhotoFormat::Bmp: return FORMAT_BMP;
+    default: break;  // HEIF, AVIF and WebP only the photo readers read
     }
     return IsPictureFileName(path.c_str()) ? FORMAT_JPG : FormatOfPath(path.c_str());
+}
+
+bool ReadByPhotoReaders(const std::string& path) {
+    const PhotoFormat content = ContentOf(path);
+    if (content == PhotoFormat::Heif || content == PhotoFormat::Avif || content == PhotoFormat::Webp) return true;
+    return content == PhotoFormat::None && HasPictureExtension(path) && InputFormatOf(path) == FORMAT_BY_EXTENSION;
 }
 
 const char* FormatName(int format) {

@@ -9,5 +9,9 @@
 // ".pix" files read by the JPEG reader (which skips their header). FORMAT_BY_EXTENSION
 // when neither tells.
 int InputFormatOf(const std::string& path);
+// Files that the photo import's readers read and the library does not: HEIF, AVIF and WebP
+// pictures, and files named as pictures (".heic", ".webp", ".jpeg", ...) whose content is
+// no picture, which then fail with the import's reason.
+bool ReadByPhotoReaders(const std::string& path);
 // "BMP", "JPEG", "GIF", "PNG" for a format code.
 const char* FormatName(int format);
