@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "framework/win_handles.h"
@@ -116,6 +117,23 @@ CString CWinApp::GetProfileString(const char* section, const char* entry, const 
     UniqueRegKey key(OpenSection(*this, section));
     if (!key) return fallback;
     DWORD type = 0, size = 0;
+    // Asked for its size alone, the system still reads a string value whole (to count its
+    // characters in this code page): a long list would be read twice. Room for the key's
+    // longest value (counted in wide characters, never fewer bytes than the code page
+    // needs) takes it in one read; an untouched allocation costs no memory.
+    DWORD longest = 0;
+    if (::RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &longest,
+                           nullptr, nullptr) == ERROR_SUCCESS) {
+        std::unique_ptr<char[]> room(new char[static_cast<size_t>(longest) + 1]);
+        size = longest;
+        const LONG read = ::RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(room.get()), &size);
+        if (read == ERROR_SUCCESS) {
+            if (type != REG_SZ) return fallback;
+            room[size] = '\0';
+            return CString(room.get());
+        }
+        if (read != ERROR_MORE_DATA) return fallback;
+    }
     if (::RegQueryValueExA(key.get(), entry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
         return fallback;
     // The value may change between the two reads; a second size error gives the default.

@@ -27,4 +27,7 @@ constexpr char kFullScreenTitle[] = PIX_FULL_SCREEN_TITLE;
 // The product's whole settings tree under HKEY_CURRENT_USER, and the key of its settings.
 constexpr char kProductSettingsKey[] = "Software\\" PIX_COMPANY_KEY "\\" PIX_PRODUCT_TITLE;
 constexpr char kSettingsKeyPath[] = "Software\\" PIX_COMPANY_KEY "\\" PIX_PRODUCT_TITLE "\\" PIX_SETTINGS_SECTION;
+// The product's folder under the user's local application data (or the temporary folder),
+// for what it keeps there that can always be made again.
+constexpr char kProductDataFolder[] = PIX_COMPANY_KEY "\\" PIX_PRODUCT_TITLE;
 #endif

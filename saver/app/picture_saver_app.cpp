@@ -11,7 +11,15 @@
 
 namespace {
 constexpr UINT kPersonalMessageString = 59142;
+
+void DeleteSettingsValue(CWinApp& app, const char* name) {
+    const UniqueRegKey appKey(app.GetAppRegistryKey());
+    HKEY section = nullptr;
+    if (!appKey || ::RegOpenKeyExA(appKey.get(), kSettingsSection, 0, KEY_SET_VALUE, &section) != ERROR_SUCCESS) return;
+    const UniqueRegKey owned(section);
+    ::RegDeleteValueA(section, name);
 }
+}  // namespace
 
 CPictureSaverApp::CPictureSaverApp(const SaverModeHandlers& modes) : m_modes(modes) { m_settings.CurrentFile.Empty(); }
 
@@ -55,6 +63,9 @@ BOOL CPictureSaverApp::LoadSettings() {
     // monitors is smaller than the desktop that spans them all.
     LoadSaverSettings(m_settings, store,
                       SettingsEnvironment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), message});
+    // Megabytes of a folder's listing have no place in the registry; the slideshow keeps
+    // it in a file.
+    DeleteSettingsValue(*this, kFolderListingValue);
     return TRUE;
 }
 
@@ -70,12 +81,6 @@ void CPictureSaverApp::WriteCurrentFile() {
 
 void CPictureSaverApp::WriteRoundSeed() {
     WriteProfileInt(kSettingsSection, kRoundSeedValue, static_cast<int>(m_settings.RoundSeed));
-}
-
-CString CPictureSaverApp::ReadFolderListing() { return GetProfileString(kSettingsSection, kFolderListingValue, ""); }
-
-void CPictureSaverApp::WriteFolderListing(const CString& listing) {
-    WriteProfileString(kSettingsSection, kFolderListingValue, listing);
 }
 
 BOOL CPictureSaverApp::AdvanceCurrentFile() { return AdvanceToNextPicture(*this, m_hFindScan, m_folderCache); }

@@ -43,8 +43,6 @@ public:
     BOOL SaveSettings() override;
     void WriteCurrentFile() override;
     void WriteRoundSeed() override;
-    CString ReadFolderListing() override;
-    void WriteFolderListing(const CString& listing) override;
 
     // Picture sources: move `Current File` on through the list or the folder.
     BOOL AdvanceCurrentFile() override;

@@ -1,23 +1,46 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 #include "framework/cstring.h"
 
-// A picture folder's listing as the saver keeps it in its registry key from one run to the
-// next, so that a start in a folder of 100 000 pictures need not read the folder again while
-// its last-write time says nothing changed in it. Names hold no "|" (Windows forbids it in
-// file names), so the listing is text: a title, the sort locale, the folder's time, the
-// folder, the entries, and the pictures' sort order when it was made.
+// A picture folder's listing as the saver keeps it in a file from one run to the next, so
+// that a start in a folder of 100 000 pictures need not read the folder again while its
+// last-write time says nothing changed in it. The file is a cache: anything in it that is
+// not a whole, intact listing is ignored and the folder read again.
+//
+// Layout (numbers little-endian):
+//   0..7    "PIXLIST" and 0x1A
+//   8..11   layout version, 1
+//   12..15  the locale `sorted` was made for
+//   16..23  the folder's last-write time
+//   24..27  length of the folder's path
+//   28..31  number of pictures
+//   32..35  bytes of the names (the pictures', then the folder's last entry), each
+//           followed by a NUL
+//   36..39  number of indexes in the sort order (0, or one per picture)
+//   40..43  FNV-1a checksum of every other byte of the file
+//   44..    the folder's path, the names, the sort order (4 bytes an index)
 struct FolderListing {
     CString directory;
     uint64_t lastWrite = 0;        // the folder's last-write time, FILETIME units
     uint32_t locale = 0;           // the locale `sorted` was made for
-    std::vector<CString> entries;  // in the order the file system returned them
-    std::vector<int> sorted;       // indexes of the picture entries in sort order, or none
+    std::vector<CString> pictures;  // the picture entries, in the order the file system returned them
+    CString lastEntry;              // the folder's last entry in that order, whatever its kind
+    std::vector<int> sorted;        // indexes of `pictures` in sort order, or none
 };
 
-CString FormatFolderListing(const FolderListing& listing);
-// FALSE, leaving `listing` unspecified, for any text that is not a whole listing: a wrong
-// title, a bad number, a count that disagrees, or a sort order that is not one of the
+// A listing beyond this size (about a million names) is neither kept nor read: a file that
+// claims more is not one the saver wrote.
+constexpr size_t kMaxFolderListingBytes = 64u << 20;
+
+// The bytes of `listing`; empty when they would exceed kMaxFolderListingBytes.
+std::string FormatFolderListing(const FolderListing& listing);
+// The checksum that bytes 40..43 hold: FNV-1a over every other byte of `bytes`.
+uint32_t FolderListingChecksum(const char* bytes, size_t size);
+// FALSE, leaving `listing` unspecified, for any bytes that are not a whole listing: a wrong
+// title or version, a size or count that disagrees, a checksum that does not match, or a
+// name among the pictures that is not a picture's, or a sort order that is not one of the
 // pictures.
-BOOL ParseFolderListing(const CString& text, FolderListing* listing);
+BOOL ParseFolderListing(const char* bytes, size_t size, FolderListing* listing);

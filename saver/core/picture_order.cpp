@@ -30,11 +30,11 @@ CString NameOfPath(const CString& path) {
     return slash < 0 ? path : path.Mid(slash + 1);
 }
 
-CString ReferenceName(const std::vector<CString>& entries, const CString& currentName) {
-    for (const CString& entry : entries) {
-        if (entry == currentName && IsPictureFileName(entry)) return currentName;
+CString ReferenceName(const std::vector<CString>& pictures, const CString& lastEntry, const CString& currentName) {
+    for (const CString& picture : pictures) {
+        if (picture == currentName) return currentName;
     }
-    return entries.empty() ? currentName : entries.back();
+    return lastEntry.IsEmpty() ? currentName : lastEntry;
 }
 
 std::vector<int> SortedPictures(int count, const std::function<bool(int a, int b)>& less) {

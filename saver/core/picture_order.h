@@ -22,9 +22,9 @@ CString NameOfPath(const CString& path);
 // One number 0 to 32767 from the random generator, drawn only when it is needed.
 using RandomDraw = std::function<int()>;
 
-// The name the next one is chosen after: `currentName` when it is one of the pictures,
-// otherwise the last entry of the folder.
-CString ReferenceName(const std::vector<CString>& entries, const CString& currentName);
+// The name the next one is chosen after: `currentName` when it is one of the `pictures`,
+// otherwise the folder's last entry (`currentName` when the folder has no entry).
+CString ReferenceName(const std::vector<CString>& pictures, const CString& lastEntry, const CString& currentName);
 
 // Indexes of `count` pictures in sort order as `less` compares two of them; among pictures
 // that sort alike, the earliest comes first.

@@ -21,9 +21,9 @@ bool HasPixHeader(const char* path) {
 }
 
 BOOL IsPictureFileName(const CString& name) {
-    const int dot = name.ReverseFind('.');
-    if (dot < 0) return FALSE;
-    CString extension = name.Mid(dot + 1);
-    extension.MakeLower();
-    return extension == "pix";
+    // The text after the last "." is "pix" exactly when the name ends in "." and "pix";
+    // checked in place, since a folder's 100 000 names pass here at every scan.
+    const std::string& text = name.str();
+    const size_t length = text.size();
+    return length >= 4 && text[length - 4] == '.' && HasPixHeader(text.c_str() + length - 3);
 }

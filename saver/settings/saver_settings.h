@@ -58,7 +58,8 @@ struct SaverSettings {
 extern const char kCurrentFileValue[];
 // The value that records the seed of the shuffled round.
 extern const char kRoundSeedValue[];
-// The value that keeps the picture folder's listing between runs.
+// A value the saver no longer reads and removes where it finds it: a folder's listing, too
+// large for the registry, which the slideshow keeps in a file instead.
 extern const char kFolderListingValue[];
 
 // Where settings are read from and written to; the application's registry profile in

@@ -7,7 +7,8 @@
 class SettingsRecord {
 public:
     virtual SaverSettings& Settings() = 0;
-    // Reads every value from the registry; a missing value takes its default.
+    // Reads every value from the registry; a missing value takes its default. A retired
+    // value found there is removed.
     virtual BOOL LoadSettings() = 0;
     // Writes every value to the registry.
     virtual BOOL SaveSettings() = 0;
@@ -15,10 +16,6 @@ public:
     virtual void WriteCurrentFile() = 0;
     // Writes the seed of the shuffled round alone, when the slideshow begins a new round.
     virtual void WriteRoundSeed() = 0;
-    // The picture folder's listing that the slideshow keeps between runs (empty when none),
-    // and its writing; the slideshow's own, never part of the settings.
-    virtual CString ReadFolderListing() = 0;
-    virtual void WriteFolderListing(const CString& listing) = 0;
 
 protected:
     ~SettingsRecord() = default;

@@ -56,7 +56,7 @@ CString NextFromFolder(SettingsRecord& record, FolderCache& folder, const CStrin
     default: {
         // A binary search over the kept sort order; sort keys order names as the system's
         // comparison does.
-        const std::string reference = SortKeyOf(ReferenceName(folder.Entries(), currentName));
+        const std::string reference = SortKeyOf(ReferenceName(folder.Pictures(), folder.LastEntry(), currentName));
         const int next = NextAlphabetical(folder.SortedPictures(), [&](int picture) {
             return SortKeyOf(pictures[static_cast<size_t>(picture)]).compare(reference);
         });
@@ -71,7 +71,7 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache&
     SaverSettings& s = record.Settings();
     // The file list never fails.
     if (s.FileMode != SOURCE_DIRECTORY) {
-        if (s.ListChangeMode == LIST_RANDOM_ONCE) {
+        if (ShowsShuffledRound(s)) {
             const CString next = NextOfRound(record, SplitFileList(s.Files), s.CurrentFile);
             // A list without a picture path gives its first entry, as the list order does.
             s.CurrentFile = next.IsEmpty() ? FirstListEntry(s.Files) : next;
@@ -82,9 +82,9 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache&
         return TRUE;
     }
     if (s.Directory.IsEmpty()) return FALSE;
-    folder.Refresh(s.Directory, scan, record);
+    folder.Refresh(s.Directory, scan);
     const CString next = NextFromFolder(record, folder, NameOfPath(s.CurrentFile));
-    folder.Keep(record);
+    folder.Keep();
     if (next.IsEmpty()) {
         s.CurrentFile.Empty();
         return FALSE;
@@ -92,4 +92,9 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache&
     s.CurrentFile = s.Directory + "\\" + next;
     record.WriteCurrentFile();
     return TRUE;
+}
+
+bool ShowsShuffledRound(const SaverSettings& settings) {
+    return settings.FileMode == SOURCE_DIRECTORY ? settings.DirChangeMode == ORDER_RANDOM_ONCE
+                                                 : settings.ListChangeMode == LIST_RANDOM_ONCE;
 }

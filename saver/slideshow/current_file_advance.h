@@ -10,3 +10,6 @@
 // picture. The folder is read through `scan`, which is closed again before this returns,
 // unless `folder` still holds its listing.
 BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache& folder);
+
+// TRUE when the active source shows its pictures in shuffled rounds ("random once").
+bool ShowsShuffledRound(const SaverSettings& settings);

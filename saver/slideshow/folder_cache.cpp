@@ -3,6 +3,7 @@
 #include "framework/win_handles.h"
 #include "saver/core/picture_order.h"
 #include "saver/slideshow/folder_scan.h"
+#include "saver/slideshow/kept_listing_file.h"
 
 namespace {
 // A folder's time may be this coarse (FAT keeps two seconds); a time closer than this to
@@ -32,16 +33,17 @@ bool KeptLastWrite(const CString& directory, uint64_t* time) {
 
 uint32_t SortLocale() { return static_cast<uint32_t>(::GetSystemDefaultLCID()); }
 
-std::vector<CString> PicturesOf(const std::vector<CString>& entries) {
-    std::vector<CString> pictures;
-    for (const CString& entry : entries) {
-        if (IsPictureFileName(entry)) pictures.push_back(entry);
+// The listing of a folder read just now.
+FolderListing ListingOf(const CString& directory, uint64_t lastWrite, std::vector<CString> entries) {
+    FolderListing listing{directory, lastWrite, SortLocale(), {}, entries.empty() ? CString() : entries.back(), {}};
+    for (CString& entry : entries) {
+        if (IsPictureFileName(entry)) listing.pictures.push_back(std::move(entry));
     }
-    return pictures;
+    return listing;
 }
 }  // namespace
 
-void FolderCache::Refresh(const CString& directory, UniqueFind& scan, SettingsRecord& record) {
+void FolderCache::Refresh(const CString& directory, UniqueFind& scan) {
     uint64_t lastWrite = 0;
     const bool timeKnown = KeptLastWrite(directory, &lastWrite);
     const bool sameFolder = timeKnown && directory == m_listing.directory && lastWrite == m_listing.lastWrite;
@@ -54,11 +56,9 @@ void FolderCache::Refresh(const CString& directory, UniqueFind& scan, SettingsRe
     if (timeKnown && !m_triedKept) {
         m_triedKept = true;
         FolderListing kept;
-        if (ParseFolderListing(record.ReadFolderListing(), &kept) && kept.directory == directory &&
-            kept.lastWrite == lastWrite) {
+        if (ReadKeptListing(directory, &kept) && kept.lastWrite == lastWrite) {
             if (kept.locale != SortLocale()) kept.sorted.clear();
             m_listing = std::move(kept);
-            m_pictures = PicturesOf(m_listing.entries);
             m_reusable = true;
             scan.reset();
             return;
@@ -67,17 +67,16 @@ void FolderCache::Refresh(const CString& directory, UniqueFind& scan, SettingsRe
 
     FILETIME scanStart = {};
     ::GetSystemTimeAsFileTime(&scanStart);
-    m_listing = FolderListing{directory, lastWrite, SortLocale(), ReadFolderEntries(directory, scan), {}};
-    m_pictures = PicturesOf(m_listing.entries);
+    m_listing = ListingOf(directory, lastWrite, ReadFolderEntries(directory, scan));
     m_reusable = timeKnown && Ticks(scanStart) > lastWrite + kSettledTime;
     m_changed = m_reusable;
 }
 
 const std::vector<int>& FolderCache::SortedPictures() {
-    if (m_listing.sorted.size() != m_pictures.size()) {
+    if (m_listing.sorted.size() != m_listing.pictures.size()) {
         std::vector<std::string> keys;
-        keys.reserve(m_pictures.size());
-        for (const CString& name : m_pictures) keys.push_back(SortKeyOf(name));
+        keys.reserve(m_listing.pictures.size());
+        for (const CString& name : m_listing.pictures) keys.push_back(SortKeyOf(name));
         m_listing.sorted = ::SortedPictures(static_cast<int>(keys.size()), [&keys](int a, int b) {
             return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
         });
@@ -87,9 +86,9 @@ const std::vector<int>& FolderCache::SortedPictures() {
     return m_listing.sorted;
 }
 
-void FolderCache::Keep(SettingsRecord& record) {
+void FolderCache::Keep() {
     if (!m_changed) return;
-    record.WriteFolderListing(FormatFolderListing(m_listing));
+    WriteKeptListing(m_listing);
     m_changed = false;
 }
 

@@ -5,32 +5,30 @@
 #include "framework/cstring.h"
 #include "framework/win_handles.h"
 #include "saver/core/folder_listing.h"
-#include "saver/settings/settings_record.h"
 
 // What the folder orders need of one folder's listing, kept from one change to the next,
-// and in the registry from one run to the next, while the folder's last-write time shows
+// and in a file from one run to the next, while the folder's last-write time shows
 // that no entry was added, removed or renamed: a change, or a start, in a folder of 100 000
 // pictures then reads and sorts nothing again.
 class FolderCache {
 public:
     // Brings the listing of `directory` up to date: the one kept in memory, else the one
-    // kept in `record`'s registry key, else a scan through `scan`.
-    void Refresh(const CString& directory, UniqueFind& scan, SettingsRecord& record);
+    // an earlier run kept in its file, else a scan through `scan`.
+    void Refresh(const CString& directory, UniqueFind& scan);
 
-    // Every entry in the order the file system returned them.
-    const std::vector<CString>& Entries() const { return m_listing.entries; }
-    // The picture entries, in the same order.
-    const std::vector<CString>& Pictures() const { return m_pictures; }
+    // The picture entries, in the order the file system returned them.
+    const std::vector<CString>& Pictures() const { return m_listing.pictures; }
+    // The folder's last entry in that order, whatever its kind; empty when it has none.
+    const CString& LastEntry() const { return m_listing.lastEntry; }
     // Indexes of Pictures() in the system's string sort for the default locale (the
     // earliest first among names that sort alike), made on first use.
     const std::vector<int>& SortedPictures();
 
-    // Writes the listing to `record`'s registry key when it changed and may be used again.
-    void Keep(SettingsRecord& record);
+    // Keeps the listing in its file when it changed and may be used again.
+    void Keep();
 
 private:
     FolderListing m_listing;
-    std::vector<CString> m_pictures;
     // The listing may be used again: the folder's time was known, its file system keeps
     // folder times, and the time lay far enough before the scan that a change made during
     // the scan would have moved it.

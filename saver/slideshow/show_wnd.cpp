@@ -3,6 +3,7 @@
 #include "saver/core/random.h"
 #include "saver/imagelib/image.h"
 #include "saver/resources/resource_ids.h"
+#include "saver/slideshow/current_file_advance.h"
 #include "saver/slideshow/picture_dealer.h"
 #include "saver/slideshow/process_flags.h"
 #include "saver/slideshow/slideshow_host.h"
@@ -164,9 +165,15 @@ void CShowWnd::ChooseFirstPicture() {
         }
         return;
     }
-    if (s.CurrentFile.IsEmpty()) m_pApp->AdvanceCurrentFile();
-    if (s.Change != CHANGE_NEVER) m_pApp->AdvanceCurrentFile();
-    else if (s.FileMode == SOURCE_FILE_LIST && !m_pApp->IsInFileList(s.CurrentFile)) m_pApp->AdvanceCurrentFile();
+    if (s.CurrentFile.IsEmpty() && ShowsShuffledRound(s)) {
+        // From no position the move opens a shuffled round on the picture shown now; a
+        // second move would count that one as shown without showing it.
+        m_pApp->AdvanceCurrentFile();
+    } else {
+        if (s.CurrentFile.IsEmpty()) m_pApp->AdvanceCurrentFile();
+        if (s.Change != CHANGE_NEVER) m_pApp->AdvanceCurrentFile();
+        else if (s.FileMode == SOURCE_FILE_LIST && !m_pApp->IsInFileList(s.CurrentFile)) m_pApp->AdvanceCurrentFile();
+    }
     m_strPicture = s.CurrentFile;
     ThePictureDealer().Show(this, m_strPicture);
 }

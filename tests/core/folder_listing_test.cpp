@@ -12,9 +12,24 @@ FolderListing Sample() {
     listing.directory = "C:\\Pictures";
     listing.lastWrite = 0x01D9ABCDEF012345ULL;
     listing.locale = 0x409;
-    listing.entries = {".", "..", "b.pix", "notes.txt", "a.pix", "C.PIX"};
+    listing.pictures = {"b.pix", "a.pix", "C.PIX"};
+    listing.lastEntry = "notes.txt";
     listing.sorted = {1, 0, 2};
     return listing;
+}
+
+BOOL Parse(const std::string& bytes, FolderListing* listing) {
+    return ParseFolderListing(bytes.data(), bytes.size(), listing);
+}
+
+void Put32(std::string& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// `bytes` with a fresh checksum, as a file would look that was written wrongly on purpose.
+std::string Sealed(std::string bytes) {
+    Put32(bytes, 40, FolderListingChecksum(bytes.data(), bytes.size()));
+    return bytes;
 }
 
 TEST(FolderListing, ReadsBackWhatItWrites) {
@@ -22,39 +37,86 @@ TEST(FolderListing, ReadsBackWhatItWrites) {
         FolderListing written = Sample();
         if (!sorted) written.sorted.clear();
         FolderListing read;
-        ASSERT_TRUE(ParseFolderListing(FormatFolderListing(written), &read));
+        ASSERT_TRUE(Parse(FormatFolderListing(written), &read));
         EXPECT_EQ(read.directory, written.directory);
         EXPECT_EQ(read.lastWrite, written.lastWrite);
         EXPECT_EQ(read.locale, written.locale);
-        EXPECT_EQ(read.entries, written.entries);
+        EXPECT_EQ(read.pictures, written.pictures);
+        EXPECT_EQ(read.lastEntry, written.lastEntry);
         EXPECT_EQ(read.sorted, written.sorted);
     }
     FolderListing empty;
     FolderListing read;
-    ASSERT_TRUE(ParseFolderListing(FormatFolderListing(empty), &read));
-    EXPECT_TRUE(read.entries.empty());
+    ASSERT_TRUE(Parse(FormatFolderListing(empty), &read));
+    EXPECT_TRUE(read.pictures.empty());
 }
 
-TEST(FolderListing, RefusesAnythingButAWholeListing) {
-    const std::string good = FormatFolderListing(Sample()).str();
-    const std::string bad[] = {
-        "",
-        "pix folder listing 2|409|1|C:|0|0|",
-        good.substr(0, good.size() - 1),                    // the last separator missing
-        good + "x|",                                        // more than the listing
-        "pix folder listing 1|409|1|C:|2|a.pix|0|",         // fewer entries than counted
-        "pix folder listing 1|409|1|C:|ffffffff|a.pix|0|",  // a count beyond the text
-        "pix folder listing 1|409|1|C:|2|a.pix|b.pix|1|0|", // a sort order of some pictures only
-        "pix folder listing 1|409|1|C:|2|a.pix|b.pix|2|0|0|",  // a picture twice
-        "pix folder listing 1|409|1|C:|2|a.pix|b.pix|2|0|2|",  // a picture that is not there
-        "pix folder listing 1|4G9|1|C:|0|0|",               // not a number
-        "pix folder listing 1|100000000|1|C:|0|0|",         // a locale beyond 32 bits
-        "pix folder listing 1|409|-1|C:|0|0|",
-    };
-    for (const std::string& text : bad) {
+// A file cut short anywhere, or with any one byte changed, is not a listing.
+TEST(FolderListing, RefusesATruncatedOrDamagedFile) {
+    const std::string good = FormatFolderListing(Sample());
+    for (size_t length = 0; length < good.size(); ++length) {
         FolderListing read;
-        EXPECT_FALSE(ParseFolderListing(text.c_str(), &read)) << text;
+        EXPECT_FALSE(Parse(good.substr(0, length), &read)) << "cut at " << length;
     }
+    for (size_t at = 0; at < good.size(); ++at) {
+        std::string damaged = good;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x20);
+        FolderListing read;
+        EXPECT_FALSE(Parse(damaged, &read)) << "byte " << at;
+    }
+    FolderListing read;
+    EXPECT_FALSE(Parse(good + "x", &read));
+    EXPECT_FALSE(Parse("pix folder listing 1|409|1|C:|0|0|", &read)) << "the registry's old text";
+}
+
+// Bytes whose checksum is right but whose content is not a listing the saver writes.
+TEST(FolderListing, RefusesAFileThatDisagreesWithItself) {
+    const std::string good = FormatFolderListing(Sample());
+    const struct {
+        const char* what;
+        size_t at;
+        uint32_t value;
+    } header[] = {
+        {"another layout version", 8, 2},
+        {"more pictures than names", 28, 4},
+        {"fewer pictures than names", 28, 2},
+        {"more bytes of names than the file holds", 32, 4000},
+    };
+    for (const auto& c : header) {
+        std::string bytes = good;
+        Put32(bytes, c.at, c.value);
+        FolderListing read;
+        EXPECT_FALSE(Parse(Sealed(bytes), &read)) << c.what;
+    }
+    const struct {
+        const char* what;
+        std::vector<int> sorted;
+    } orders[] = {
+        {"a sort order of some pictures only", {1, 0}},
+        {"a picture twice", {1, 1, 2}},
+        {"a picture that is not there", {1, 0, 3}},
+        {"a negative index", {1, 0, -1}},
+    };
+    for (const auto& c : orders) {
+        FolderListing listing = Sample();
+        listing.sorted = c.sorted;
+        FolderListing read;
+        EXPECT_FALSE(Parse(FormatFolderListing(listing), &read)) << c.what;
+    }
+    std::string unended = good;
+    unended[44 + std::string("C:\\Pictures").size() + 5] = 'x';  // the NUL after "b.pix"
+    FolderListing read;
+    EXPECT_FALSE(Parse(Sealed(unended), &read)) << "a name without its end";
+    FolderListing notPictures = Sample();
+    notPictures.pictures[1] = "a.txt";
+    EXPECT_FALSE(Parse(FormatFolderListing(notPictures), &read)) << "a picture that is no picture";
+    EXPECT_TRUE(Parse(Sealed(good), &read)) << "sealing alone changes nothing";
+}
+
+TEST(FolderListing, AListingBeyondTheLimitIsNotWritten) {
+    FolderListing huge;
+    huge.pictures.assign(kMaxFolderListingBytes / 200 + 1, CString((std::string(195, 'n') + ".pix").c_str()));
+    EXPECT_TRUE(FormatFolderListing(huge).empty());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ CString NextInByteOrder(const std::vector<CString>& entries, const CString& curr
     for (const CString& entry : entries) {
         if (IsPictureFileName(entry)) pictures.push_back(entry);
     }
-    const CString reference = ReferenceName(entries, current);
+    const CString reference = ReferenceName(pictures, entries.empty() ? CString() : entries.back(), current);
     const std::vector<int> sorted = SortedPictures(static_cast<int>(pictures.size()), [&](int a, int b) {
         return std::strcmp(pictures[static_cast<size_t>(a)], pictures[static_cast<size_t>(b)]) < 0;
     });
@@ -122,14 +122,17 @@ TEST(PictureOrder, AlphabeticalTakesTheEarliestOfEqualNames) {
 TEST(PictureOrder, AnUnknownNameContinuesAfterTheLastEntry) {
     // The reference becomes the last entry of the folder, whatever its kind.
     const std::vector<CString> entries = {"a.pix", "c.pix", "e.pix", "d.txt"};
-    EXPECT_EQ(ReferenceName(entries, "gone.pix"), "d.txt");
+    const std::vector<CString> pictures = {"a.pix", "c.pix", "e.pix"};
+    EXPECT_EQ(ReferenceName(pictures, "d.txt", "gone.pix"), "d.txt");
     EXPECT_EQ(NextInByteOrder(entries, "gone.pix"), "e.pix");
-    EXPECT_EQ(ReferenceName(entries, "c.pix"), "c.pix");
+    EXPECT_EQ(ReferenceName(pictures, "d.txt", "c.pix"), "c.pix");
+    EXPECT_EQ(ReferenceName(pictures, "d.txt", "d.txt"), "d.txt") << "only a picture is a position";
+    EXPECT_EQ(ReferenceName({}, "", "gone.pix"), "gone.pix") << "an empty folder";
 }
 
 TEST(PictureOrder, TheCurrentNameMatchesExactly) {
-    const std::vector<CString> entries = {"A.pix", "b.pix", "z.pix"};
-    EXPECT_EQ(ReferenceName(entries, "a.pix"), "z.pix");
+    const std::vector<CString> pictures = {"A.pix", "b.pix", "z.pix"};
+    EXPECT_EQ(ReferenceName(pictures, "z.pix", "a.pix"), "z.pix");
 }
 
 TEST(PictureOrder, AFolderWithoutPicturesGivesNothing) {

@@ -3,6 +3,7 @@
 #include "framework/app.h"
 #include "framework/win_handles.h"
 
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -41,6 +42,25 @@ TEST_F(ProfileTest, MissingValuesGiveTheDefault) {
     EXPECT_EQ(app.GetProfileInt("Section", "Missing", 30), 30u);
     EXPECT_EQ(app.GetProfileString("Section", "Missing", "fallback"), "fallback");
     EXPECT_EQ(app.GetProfileString("Section", "Missing"), "");
+}
+
+// Every string comes back whole, from the empty one to one that is the key's longest value
+// (read in one go) and beside it; a value of another kind gives the default.
+TEST_F(ProfileTest, StringsOfEveryLengthReadBackWhole) {
+    const std::string values[] = {"", "x", "caf\xe9 \xe0 la carte", std::string(100000, 'p') + "|end",
+                                  std::string(99999, 'q')};
+    int index = 0;
+    for (const std::string& value : values) {
+        const std::string name = "Text" + std::to_string(index++);
+        ASSERT_TRUE(app.WriteProfileString("Section", name.c_str(), value.c_str()));
+    }
+    EXPECT_TRUE(app.WriteProfileInt("Section", "Number", 5));
+    index = 0;
+    for (const std::string& value : values) {
+        const std::string name = "Text" + std::to_string(index++);
+        EXPECT_EQ(app.GetProfileString("Section", name.c_str(), "default").str(), value) << name;
+    }
+    EXPECT_EQ(app.GetProfileString("Section", "Number", "default"), "default");
 }
 
 TEST(UniqueHandleTest, MovesOwnershipAndClosesOnce) {

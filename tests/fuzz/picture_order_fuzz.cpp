@@ -40,7 +40,7 @@ void CheckFolder(FuzzedDataProvider& input, const std::vector<CString>& entries,
     for (const CString& entry : entries) {
         if (IsPictureFileName(entry)) pictures.push_back(entry);
     }
-    const CString reference = ReferenceName(entries, current);
+    const CString reference = ReferenceName(pictures, entries.empty() ? CString() : entries.back(), current);
     auto inRange = [&](int picture) { return picture >= 0 && picture < static_cast<int>(pictures.size()); };
     const std::vector<int> sorted = SortedPictures(static_cast<int>(pictures.size()), [&](int a, int b) {
         Require(inRange(a) && inRange(b), "sorted a picture out of range");

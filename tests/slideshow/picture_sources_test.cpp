@@ -7,6 +7,8 @@
 #include "saver/core/folder_listing.h"
 #include "saver/slideshow/current_file_advance.h"
 #include "saver/slideshow/folder_cache.h"
+#include "saver/slideshow/kept_listing_file.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/saver_app_fixture.h"
 #include "tests/support/wine_paths.h"
 
@@ -217,35 +219,91 @@ TEST_F(PictureSources, SortKeysOrderNamesAsTheSystemComparisonDoes) {
     }
 }
 
-// A start in a folder that has not changed takes the listing the last run kept in the
-// registry; a listing of another time is not taken.
+// A start in a folder that has not changed takes the listing the last run kept in its file;
+// a listing of another time is not taken.
 TEST_F(PictureSources, AFolderListingIsKeptForTheNextRun) {
     const std::string dir = FolderWith("sources_kept_runs", {"b.pix", "a.pix"}, 0);
     SetFolderTimeMinuteAgo(dir);
     app.Settings().CurrentFile = (dir + "\\a.pix").c_str();
+    ForgetKeptListing(dir.c_str());
     FolderCache firstRun;
     ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, firstRun));
     EXPECT_EQ(app.Settings().CurrentFile, (dir + "\\b.pix").c_str());
-    std::string text;
-    ASSERT_TRUE(ReadSaverString("Folder Listing", &text));
     FolderListing kept;
-    ASSERT_TRUE(ParseFolderListing(text.c_str(), &kept));
+    ASSERT_TRUE(ReadKeptListing(dir.c_str(), &kept));
     EXPECT_EQ(kept.directory, dir.c_str());
     EXPECT_EQ(kept.sorted.size(), 2u) << "the sort order is kept with the listing";
+    const std::string path = KeptListingPath(dir.c_str()).str();
+    EXPECT_EQ(path.find("sources_kept_runs"), std::string::npos) << "the folder's path is no part of the name";
 
     // What the next run finds is what was kept, as long as the folder's time is the same.
-    kept.entries = {"a.pix", "z.pix"};
+    kept.pictures = {"a.pix", "z.pix"};
     kept.sorted = {0, 1};
     for (const bool sameTime : {true, false}) {
         FolderListing written = kept;
         if (!sameTime) written.lastWrite += 1;
-        WriteSaverString("Folder Listing", FormatFolderListing(written).str());
+        ASSERT_TRUE(WriteKeptListing(written));
         app.Settings().CurrentFile = (dir + "\\a.pix").c_str();
         FolderCache nextRun;
         ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, nextRun));
         EXPECT_EQ(app.Settings().CurrentFile, (dir + (sameTime ? "\\z.pix" : "\\b.pix")).c_str());
         EXPECT_FALSE(app.m_hFindScan);
     }
+}
+
+// A kept file that is cut short, damaged, of another folder or not a listing at all is
+// passed over: the folder is read again, the right picture chosen, and the file made anew.
+TEST_F(PictureSources, AKeptListingThatIsNotWholeIsIgnored) {
+    const std::string dir = FolderWith("sources_kept_bad", {"b.pix", "a.pix", "c.pix"}, 0);
+    SetFolderTimeMinuteAgo(dir);
+    const std::string path = KeptListingPath(dir.c_str()).str();
+    ASSERT_FALSE(path.empty());
+    app.Settings().CurrentFile = (dir + "\\a.pix").c_str();
+    FolderCache firstRun;
+    ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, firstRun));
+    const Bytes good = ReadFileBytes(path);
+    ASSERT_GT(good.size(), 44u);
+
+    // A listing that would choose z.pix after a.pix, had it been taken.
+    FolderListing lure;
+    ASSERT_TRUE(ReadKeptListing(dir.c_str(), &lure));
+    lure.pictures = {"a.pix", "z.pix"};
+    lure.sorted = {0, 1};
+    lure.directory = (dir + "x").c_str();
+    std::string foreign = FormatFolderListing(lure);
+    lure.directory = dir.c_str();
+    const std::string lureBytes = FormatFolderListing(lure);
+    std::string damaged = lureBytes;
+    damaged[damaged.size() - 9] ^= 1;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"cut short", lureBytes.substr(0, lureBytes.size() - 3)},
+        {"a byte changed", damaged},
+        {"another folder's", foreign},
+        {"not a listing", std::string(5000, 'x')},
+        {"the registry's old text", "pix folder listing 1|409|1|" + dir + "|2|a.pix|z.pix|0|"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(path, c.bytes);
+        app.Settings().CurrentFile = (dir + "\\a.pix").c_str();
+        FolderCache nextRun;
+        ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, nextRun)) << c.what;
+        EXPECT_EQ(app.Settings().CurrentFile, (dir + "\\b.pix").c_str()) << c.what;
+        EXPECT_EQ(ReadFileBytes(path), good) << c.what << ": the listing is kept anew";
+    }
+}
+
+// Loading the settings removes the listing that used to be kept in the registry.
+TEST_F(PictureSources, TheRegistryListingIsRemoved) {
+    WriteSaverString("Folder Listing", "pix folder listing 1|409|1|C:\\x|0|0|");
+    Load();
+    std::string text;
+    EXPECT_FALSE(ReadSaverString("Folder Listing", &text));
+    WriteSaverString("Current File", "C:\\kept.pix");
+    EXPECT_EQ(Load().CurrentFile, "C:\\kept.pix");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "saver/core/picture_round.h"
 #include "saver/slideshow/process_flags.h"
 #include "saver/slideshow/show_wnd.h"
 #include "tests/support/show_window_fixture.h"
@@ -535,4 +536,26 @@ TEST_F(ShuffledRuns, PicturesAddedAndRemovedBetweenRunsKeepTheRound) {
         }
     }
     EXPECT_GE(inRound, 5u) << "the five pictures kept all along are shown before any repeats";
+}
+
+// The very first run, from no position: the round's opening picture is the one shown, so the
+// round goes on to the others and shows that one only once.
+TEST_F(ShuffledRuns, TheFirstRunFromNoPositionShowsTheRoundsOpeningPicture) {
+    const std::vector<std::string> names = {"a.pix", "b.pix", "c.pix", "d.pix"};
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "list");
+        const std::string dir = Prepare(folder ? "first_folder" : "first_list", names, folder);
+        WriteSaverString("Current File", "");
+        std::vector<std::string> shown;
+        for (size_t run = 0; run < names.size(); ++run) shown.push_back(OneRun());
+        DWORD seed = 0;
+        ASSERT_TRUE(ReadSaverDword("Round Seed", &seed));
+        std::vector<CString> round;
+        for (const std::string& name : names) round.push_back((folder ? name : dir + "\\" + name).c_str());
+        const int opening = NextInRound(round, CString(), seed);
+        ASSERT_GE(opening, 0);
+        EXPECT_EQ(shown.front(), dir + "\\" + names[static_cast<size_t>(opening)]);
+        EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), names.size())
+            << "every picture once in the round";
+    }
 }

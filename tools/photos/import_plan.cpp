@@ -12,11 +12,11 @@
 #include "tools/photos/picture_names.h"
 
 namespace {
-// The record of an existing picture file; false when there is none or no file.
+// The record of an existing picture file; false when there is none or no file (a folder
+// does not open for reading).
 bool ExistingRecord(const std::string& path, ImportRecord* record) {
     std::vector<BYTE> start;
-    return FileExists(path) && ReadFileStart(path, kImportRecordSearchBytes, &start) &&
-           FindImportRecord(start.data(), start.size(), record);
+    return ReadFileStart(path, kImportRecordSearchBytes, &start) && FindImportRecord(start.data(), start.size(), record);
 }
 }
 
@@ -29,18 +29,25 @@ std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, c
         plan[i].record = ImportRecord{sources[i].path, sources[i].size, sources[i].modified, box, quality};
         sourcePaths.insert(FoldCase(sources[i].path));
     }
+    // The record of the file under the name a source takes, read once: a re-run of 100 000
+    // pictures spends its time opening files.
+    std::vector<ImportRecord> made(plan.size());
+    std::vector<bool> madeBefore(plan.size(), false);
     const auto usable = [&](const std::string& name, size_t index) {
         const std::string path = destination + "\\" + name;
         if (sourcePaths.count(FoldCase(path))) return false;
+        madeBefore[index] = false;
         if (!PathExists(path)) return true;
         ImportRecord found;
-        return ExistingRecord(path, &found) && SameSourcePath(found, plan[index].record);
+        if (!ExistingRecord(path, &found) || !SameSourcePath(found, plan[index].record)) return false;
+        made[index] = found;
+        madeBefore[index] = true;
+        return true;
     };
     const std::vector<std::string> names = AssignPictureNames(stems, usable);
     for (size_t i = 0; i < plan.size(); ++i) {
         plan[i].picturePath = destination + "\\" + names[i];
-        ImportRecord made;
-        plan[i].upToDate = ExistingRecord(plan[i].picturePath, &made) && IsUpToDate(made, plan[i].record);
+        plan[i].upToDate = madeBefore[i] && IsUpToDate(made[i], plan[i].record);
     }
     return plan;
 }

@@ -5,9 +5,9 @@
 
 #include "tools/photos/progress_text.h"
 
-// Shows a run's progress: on a console one status line rewritten in place, otherwise (output
-// to a file or a pipe) one line per picture; then the summary. Error lines go to stderr,
-// without breaking the status line.
+// Shows a run's progress: on a console one status line rewritten in place (ten times a second
+// at most), otherwise (output to a file or a pipe) one line per picture, pushed out ten times
+// a second; then the summary. Error lines go to stderr, without breaking the status line.
 class ProgressDisplay {
 public:
     explicit ProgressDisplay(int total);
@@ -31,4 +31,5 @@ private:
     int m_upToDate = 0;
     int m_failed = 0;
     size_t m_statusLength = 0;
+    ULONGLONG m_shown = 0;  // tick count of the last output pushed out
 };

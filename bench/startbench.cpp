@@ -1,0 +1,162 @@
+// startbench: the saver's start-up as a user sees it, from its start full screen ("/s") until
+// its first picture is on the screen (the screen's centre pixel read back until it is no
+// longer the background), for a list and a folder of a few pictures against a long one:
+//   startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS
+// The folders hold p000000.pix ... (the count of them) of one picture drawn over the centre.
+// Each run takes every case in turn: list mode, folder mode on a first start (no listing
+// kept) and folder mode on a later start; in folder mode the list holds the few pictures.
+// Prints the median and the range in milliseconds.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/timing.h"
+#include "framework/product_identity.h"
+#include "framework/win_handles.h"
+#include "saver/slideshow/kept_listing_file.h"
+
+namespace {
+constexpr COLORREF kBack = RGB(0, 0, 0);
+
+struct Folder {
+    std::string path;
+    int count;
+};
+
+std::string PictureName(int index) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "p%06d.pix", index);
+    return name;
+}
+
+class SettingsKey {
+public:
+    SettingsKey() { ::RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr); }
+    ~SettingsKey() { ::RegCloseKey(m_key); }
+    SettingsKey(const SettingsKey&) = delete;
+    SettingsKey& operator=(const SettingsKey&) = delete;
+    void String(const char* name, const std::string& value) {
+        ::RegSetValueExA(m_key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                         static_cast<DWORD>(value.size() + 1));
+    }
+    void Dword(const char* name, DWORD value) {
+        ::RegSetValueExA(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    }
+
+private:
+    HKEY m_key = nullptr;
+};
+
+std::string ListOf(const Folder& folder) {
+    std::string files;
+    files.reserve(static_cast<size_t>(folder.count) * (folder.path.size() + 13));
+    for (int i = 0; i < folder.count; ++i) files += folder.path + "\\" + PictureName(i) + "|";
+    return files;
+}
+
+// The saver's settings for one start: the picture list or the folder of `folder` (with the
+// short list beside it, as Setup leaves it), the same position each time, and nothing drawn
+// but the picture (no ticker, no effect, centred).
+void Configure(const Folder& folder, bool folderMode, const Folder& shortList) {
+    SettingsKey key;
+    key.String("Files", ListOf(folderMode ? shortList : folder));
+    key.String("Directory", folder.path);
+    key.String("Current File", folder.path + "\\" + PictureName(folder.count / 2));
+    key.Dword("FileMode", folderMode ? 1 : 0);
+    key.Dword("DirChangeMode", 0);
+    key.Dword("ListChangeMode", 0);
+    key.Dword("Change", 2);
+    key.Dword("ShowTicker", 0);
+    key.Dword("EnableTransitionEffect", 0);
+    key.Dword("Movement", 2);
+    key.Dword("BackColor", kBack);
+}
+
+COLORREF CentrePixel() {
+    HDC screen = ::GetDC(nullptr);
+    const COLORREF pixel = ::GetPixel(screen, ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2);
+    ::ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
+// Milliseconds from starting the saver until its picture covers the screen's centre;
+// negative when it did not come within 30 s.
+double TimeToFirstPicture(const std::string& saver) {
+    std::string command = "\"" + saver + "\" /s";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    const double start = NowMilliseconds();
+    if (!::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return -1;
+    const UniqueKernelHandle processHandle(process.hProcess), thread(process.hThread);
+    double shown = -1;
+    while (NowMilliseconds() - start < 30000) {
+        const COLORREF pixel = CentrePixel();
+        if (pixel != kBack && pixel != CLR_INVALID && ::FindWindowA(nullptr, kFullScreenTitle)) {
+            shown = NowMilliseconds() - start;
+            break;
+        }
+        ::Sleep(2);
+    }
+    ::TerminateProcess(processHandle.get(), 0);
+    ::WaitForSingleObject(processHandle.get(), 10000);
+    // The screen is black again before the next start.
+    for (int i = 0; i < 500 && CentrePixel() != kBack; ++i) ::Sleep(10);
+    return shown;
+}
+
+struct Case {
+    const char* name;
+    const Folder* folder;
+    bool folderMode;
+    bool keptListing;
+    std::vector<double> times;
+};
+
+void Print(const Case& c) {
+    std::vector<double> times = c.times;
+    std::sort(times.begin(), times.end());
+    const double median = times.size() % 2 ? times[times.size() / 2]
+                                           : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
+    std::printf("%-28s %7d pictures: median %6.0f ms (%.0f to %.0f, %zu runs)\n", c.name, c.folder->count, median,
+                times.front(), times.back(), times.size());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS\n");
+        return 2;
+    }
+    const std::string saver = argv[1];
+    const Folder small = {argv[2], std::atoi(argv[3])}, large = {argv[4], std::atoi(argv[5])};
+    const int runs = std::atoi(argv[6]);
+    std::vector<Case> cases;
+    for (const Folder* folder : {&small, &large}) {
+        cases.push_back({"list", folder, false, false, {}});
+        cases.push_back({"folder, first start", folder, true, false, {}});
+        cases.push_back({"folder, later start", folder, true, true, {}});
+    }
+    // A start that is not counted: the saver's first start loads it from the disk.
+    Configure(small, false, small);
+    TimeToFirstPicture(saver);
+    for (int run = 0; run < runs; ++run) {
+        for (Case& c : cases) {
+            Configure(*c.folder, c.folderMode, small);
+            if (!c.keptListing) ForgetKeptListing(c.folder->path.c_str());
+            const double time = TimeToFirstPicture(saver);
+            if (time < 0) {
+                std::fprintf(stderr, "%s, %d pictures: no picture within 30 s\n", c.name, c.folder->count);
+                return 1;
+            }
+            c.times.push_back(time);
+        }
+    }
+    for (const Case& c : cases) Print(c);
+    return 0;
+}

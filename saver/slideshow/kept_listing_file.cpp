@@ -1,0 +1,134 @@
+#include "saver/slideshow/kept_listing_file.h"
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "framework/product_identity.h"
+#include "framework/win_handles.h"
+
+namespace {
+using GetFolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
+
+// The user's local application data folder, from the shell (or its redistributable
+// shfolder.dll) where it has one; Windows 95 without either has none.
+CString LocalApplicationData() {
+    for (const char* library : {"shell32.dll", "shfolder.dll"}) {
+        const UniqueModule module(::LoadLibraryA(library));
+        if (!module) continue;
+        const auto getFolderPath =
+            reinterpret_cast<GetFolderPath>(reinterpret_cast<void*>(::GetProcAddress(module.get(), "SHGetFolderPathA")));
+        char path[MAX_PATH] = {};
+        if (getFolderPath && SUCCEEDED(getFolderPath(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, path)))
+            return CString(path);
+    }
+    return CString();
+}
+
+CString TemporaryFolder() {
+    char path[MAX_PATH + 1] = {};
+    const DWORD length = ::GetTempPathA(sizeof(path), path);
+    if (length == 0 || length >= sizeof(path)) return CString();
+    CString folder(path);
+    if (folder.GetLength() > 0 && folder[folder.GetLength() - 1] == '\\') folder = folder.Left(folder.GetLength() - 1);
+    return folder;
+}
+
+// Makes `base`\`relative` folder by folder; FALSE when a part is missing afterwards.
+BOOL MakeFolders(const CString& base, const CString& relative, CString* made) {
+    CString path = base;
+    CString rest = relative;
+    while (!rest.IsEmpty()) {
+        const int slash = rest.Find('\\');
+        path += "\\" + (slash < 0 ? rest : rest.Left(slash));
+        rest = slash < 0 ? CString() : rest.Mid(slash + 1);
+        ::CreateDirectoryA(path, nullptr);
+    }
+    const DWORD attributes = ::GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return FALSE;
+    *made = path;
+    return TRUE;
+}
+
+CString ListingFolder() {
+    CString folder;
+    for (const CString& base : {LocalApplicationData(), TemporaryFolder()}) {
+        if (!base.IsEmpty() && MakeFolders(base, kProductDataFolder, &folder)) return folder;
+    }
+    return CString();
+}
+
+// FNV-1a, 64 bits, of the path's bytes: the file's name, never the path itself.
+CString NameFor(const CString& directory) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (const char ch : directory.str()) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+    char name[40];
+    std::snprintf(name, sizeof(name), "listing-%016llx.dat", static_cast<unsigned long long>(hash));
+    return CString(name);
+}
+
+BOOL WriteWhole(const CString& path, const std::string& bytes) {
+    const UniqueFile file(::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return FALSE;
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1u << 20));
+        DWORD done = 0;
+        if (!::WriteFile(file.get(), bytes.data() + written, chunk, &done, nullptr) || done == 0) return FALSE;
+        written += done;
+    }
+    return TRUE;
+}
+
+// Puts `from` in the place of `to`; Windows 95 cannot replace in one move.
+BOOL Replace(const CString& from, const CString& to) {
+    if (::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING)) return TRUE;
+    if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return FALSE;
+    ::DeleteFileA(to);
+    return ::MoveFileA(from, to);
+}
+}  // namespace
+
+CString KeptListingPath(const CString& directory) {
+    const CString folder = ListingFolder();
+    return folder.IsEmpty() ? CString() : folder + "\\" + NameFor(directory);
+}
+
+BOOL ReadKeptListing(const CString& directory, FolderListing* listing) {
+    const CString path = KeptListingPath(directory);
+    if (path.IsEmpty()) return FALSE;
+    const UniqueFile file(::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file) return FALSE;
+    DWORD high = 0;
+    const DWORD low = ::GetFileSize(file.get(), &high);
+    if (low == INVALID_FILE_SIZE && ::GetLastError() != NO_ERROR) return FALSE;
+    if (high != 0 || low > kMaxFolderListingBytes) return FALSE;
+    std::string bytes(low, '\0');
+    size_t read = 0;
+    while (read < bytes.size()) {
+        DWORD done = 0;
+        if (!::ReadFile(file.get(), &bytes[read], static_cast<DWORD>(bytes.size() - read), &done, nullptr) || done == 0)
+            return FALSE;
+        read += done;
+    }
+    return ParseFolderListing(bytes.data(), bytes.size(), listing) && listing->directory == directory;
+}
+
+BOOL WriteKeptListing(const FolderListing& listing) {
+    const std::string bytes = FormatFolderListing(listing);
+    const CString path = KeptListingPath(listing.directory);
+    if (bytes.empty() || path.IsEmpty()) return FALSE;
+    CString temporary;
+    temporary.Format("%s.%lu.tmp", static_cast<const char*>(path), ::GetCurrentProcessId());
+    if (WriteWhole(temporary, bytes) && Replace(temporary, path)) return TRUE;
+    ::DeleteFileA(temporary);
+    return FALSE;
+}
+
+void ForgetKeptListing(const CString& directory) {
+    const CString path = KeptListingPath(directory);
+    if (!path.IsEmpty()) ::DeleteFileA(path);
+}
