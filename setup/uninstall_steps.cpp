@@ -2,9 +2,41 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "framework/product_data_folder.h"
+#include "framework/product_identity.h"
+#include "framework/win_handles.h"
 #include "setup/resource_ids.h"
 #include "setup/setup_messages.h"
 #include "setup/windows_directory.h"
+
+namespace {
+// The saver's kept folder listings in `folder`; nothing else there is the saver's.
+void RemoveKeptListings(const CString& folder) {
+    std::vector<CString> listings;
+    WIN32_FIND_DATAA found = {};
+    {
+        const UniqueFind scan(::FindFirstFileA(folder + "\\" + kKeptListingPrefix + "*", &found));
+        if (!scan) return;
+        do {
+            if (IsKeptListingFileName(found.cFileName)) listings.push_back(CString(found.cFileName));
+        } while (::FindNextFileA(scan.get(), &found));
+    }
+    for (const CString& name : listings) ::DeleteFileA(folder + "\\" + name);
+}
+
+// The saver's data folder wherever it may have made one, and the maker's folder above it,
+// each only once empty: files the user put there keep them.
+void RemoveProductData() {
+    for (const CString& base : ProductDataBases()) {
+        const CString folder = base + "\\" + kProductDataFolder;
+        RemoveKeptListings(folder);
+        ::RemoveDirectoryA(folder);
+        ::RemoveDirectoryA(base + "\\" + kCompanyKey);
+    }
+}
+}  // namespace
 
 void RemoveInstallation() {
     // Every removal is tried whatever became of the one before.
@@ -18,4 +50,5 @@ void RemoveInstallation() {
     ::RegDeleteTreeA(HKEY_CURRENT_USER, kProductSettingsKey);
     // Only an empty folder goes: files the user put there keep it.
     ::RemoveDirectoryA(pictureDir);
+    RemoveProductData();
 }

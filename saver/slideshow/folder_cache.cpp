@@ -2,6 +2,7 @@
 
 #include "framework/win_handles.h"
 #include "saver/core/picture_order.h"
+#include "saver/slideshow/folder_names_nt.h"
 #include "saver/slideshow/folder_scan.h"
 #include "saver/slideshow/kept_listing_file.h"
 
@@ -29,6 +30,15 @@ bool KeptLastWrite(const CString& directory, uint64_t* time) {
     if (lstrcmpiW(fileSystem, L"NTFS") != 0 && lstrcmpiW(fileSystem, L"ReFS") != 0) return false;
     *time = Ticks(information.ftLastWriteTime);
     return true;
+}
+
+// Every entry's name: read names only where the system allows it (a find scan asks for each
+// entry's attributes too, which costs most of a scan of a large folder), else by a find scan.
+std::vector<CString> ReadFolder(const CString& directory, UniqueFind& scan) {
+    std::vector<CString> names;
+    if (!ReadFolderNamesOnly(directory, &names)) return ReadFolderEntries(directory, scan);
+    scan.reset();
+    return names;
 }
 
 uint32_t SortLocale() { return static_cast<uint32_t>(::GetSystemDefaultLCID()); }
@@ -67,7 +77,7 @@ void FolderCache::Refresh(const CString& directory, UniqueFind& scan) {
 
     FILETIME scanStart = {};
     ::GetSystemTimeAsFileTime(&scanStart);
-    m_listing = ListingOf(directory, lastWrite, ReadFolderEntries(directory, scan));
+    m_listing = ListingOf(directory, lastWrite, ReadFolder(directory, scan));
     m_reusable = timeKnown && Ticks(scanStart) > lastWrite + kSettledTime;
     m_changed = m_reusable;
 }

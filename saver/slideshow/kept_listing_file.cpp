@@ -1,71 +1,20 @@
 #include "saver/slideshow/kept_listing_file.h"
 
-#include <shlobj.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "framework/product_identity.h"
+#include "framework/product_data_folder.h"
 #include "framework/win_handles.h"
 
 namespace {
-using GetFolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
-
-// The user's local application data folder, from the shell (or its redistributable
-// shfolder.dll) where it has one; Windows 95 without either has none.
-CString LocalApplicationData() {
-    for (const char* library : {"shell32.dll", "shfolder.dll"}) {
-        const UniqueModule module(::LoadLibraryA(library));
-        if (!module) continue;
-        const auto getFolderPath =
-            reinterpret_cast<GetFolderPath>(reinterpret_cast<void*>(::GetProcAddress(module.get(), "SHGetFolderPathA")));
-        char path[MAX_PATH] = {};
-        if (getFolderPath && SUCCEEDED(getFolderPath(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, path)))
-            return CString(path);
-    }
-    return CString();
-}
-
-CString TemporaryFolder() {
-    char path[MAX_PATH + 1] = {};
-    const DWORD length = ::GetTempPathA(sizeof(path), path);
-    if (length == 0 || length >= sizeof(path)) return CString();
-    CString folder(path);
-    if (folder.GetLength() > 0 && folder[folder.GetLength() - 1] == '\\') folder = folder.Left(folder.GetLength() - 1);
-    return folder;
-}
-
-// Makes `base`\`relative` folder by folder; FALSE when a part is missing afterwards.
-BOOL MakeFolders(const CString& base, const CString& relative, CString* made) {
-    CString path = base;
-    CString rest = relative;
-    while (!rest.IsEmpty()) {
-        const int slash = rest.Find('\\');
-        path += "\\" + (slash < 0 ? rest : rest.Left(slash));
-        rest = slash < 0 ? CString() : rest.Mid(slash + 1);
-        ::CreateDirectoryA(path, nullptr);
-    }
-    const DWORD attributes = ::GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return FALSE;
-    *made = path;
-    return TRUE;
-}
-
-CString ListingFolder() {
-    CString folder;
-    for (const CString& base : {LocalApplicationData(), TemporaryFolder()}) {
-        if (!base.IsEmpty() && MakeFolders(base, kProductDataFolder, &folder)) return folder;
-    }
-    return CString();
-}
-
 // FNV-1a, 64 bits, of the path's bytes: the file's name, never the path itself.
 CString NameFor(const CString& directory) {
     uint64_t hash = 14695981039346656037ULL;
     for (const char ch : directory.str()) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
     char name[40];
-    std::snprintf(name, sizeof(name), "listing-%016llx.dat", static_cast<unsigned long long>(hash));
+    std::snprintf(name, sizeof(name), "%s%016llx%s", kKeptListingPrefix, static_cast<unsigned long long>(hash),
+                  kKeptListingExtension);
     return CString(name);
 }
 
@@ -92,7 +41,7 @@ BOOL Replace(const CString& from, const CString& to) {
 }  // namespace
 
 CString KeptListingPath(const CString& directory) {
-    const CString folder = ListingFolder();
+    const CString folder = MakeProductDataFolder();
     return folder.IsEmpty() ? CString() : folder + "\\" + NameFor(directory);
 }
 

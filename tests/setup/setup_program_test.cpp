@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/file_checks.h"
+#include "framework/product_data_folder.h"
 #include "tests/setup/installed_state.h"
 #include "tests/setup/setup_run.h"
 #include "tests/support/registry_fixture.h"
@@ -162,7 +163,16 @@ protected:
         // Settings the saver keeps beside the installed list go too.
         WriteSaverDword("ChangeTime", 9);
         m_systemIniAfterInstall = ReadWholeFile(SystemIniPath());
+        // A folder listing the saver kept, and one it was writing when it stopped.
+        m_dataFolder = MakeProductDataFolder().str();
+        ASSERT_FALSE(m_dataFolder.empty());
+        m_listings = {m_dataFolder + "\\listing-0123456789abcdef.dat",
+                      m_dataFolder + "\\listing-fedcba9876543210.dat.4711.tmp"};
+        for (const std::string& listing : m_listings) WriteWholeFile(listing, "PIXL");
     }
+
+    std::string m_dataFolder;
+    std::vector<std::string> m_listings;
 
     std::string m_systemIniAfterInstall;
 };
@@ -181,6 +191,8 @@ TEST_F(SetupUninstall, YesRemovesTheSaverThePicturesTheFolderAndTheSettings) {
     for (const std::string& picture : m_pictures) EXPECT_FALSE(FileExists(PictureFolder() + "\\" + picture));
     EXPECT_FALSE(FolderExists(PictureFolder()));
     EXPECT_FALSE(ProductKeyExists());
+    EXPECT_FALSE(FolderExists(m_dataFolder));
+    EXPECT_FALSE(FolderExists(m_dataFolder.substr(0, m_dataFolder.rfind('\\')))) << "the maker's folder, then empty";
     EXPECT_EQ(ReadWholeFile(SystemIniPath()), m_systemIniAfterInstall);
     EXPECT_EQ(ScreenSaveActiveFlag(), "1");
 }
@@ -203,6 +215,9 @@ TEST_F(SetupUninstall, NoLeavesEverythingAndKeepsTheDialog) {
 
 TEST_F(SetupUninstall, AUserFileKeepsThePictureFolder) {
     WriteWholeFile(PictureFolder() + "\\My Holiday.pix", "mine");
+    // Names near the saver's own are not the saver's.
+    const std::vector<std::string> mine = {"listing-notes.dat", "listing-0123456789abcdef.dat.bak", "notes.txt"};
+    for (const std::string& name : mine) WriteWholeFile(m_dataFolder + "\\" + name, "mine");
     SetupRun setup(ScratchDir("setup_no_list"));
     ASSERT_TRUE(setup.Press("&Uninstall"));
     ASSERT_TRUE(setup.Answer("&Yes"));
@@ -212,6 +227,9 @@ TEST_F(SetupUninstall, AUserFileKeepsThePictureFolder) {
     for (const std::string& picture : m_pictures) EXPECT_FALSE(FileExists(PictureFolder() + "\\" + picture));
     EXPECT_EQ(ReadWholeFile(PictureFolder() + "\\My Holiday.pix"), "mine");
     EXPECT_FALSE(ProductKeyExists());
+    for (const std::string& listing : m_listings) EXPECT_FALSE(FileExists(listing)) << listing;
+    for (const std::string& name : mine) EXPECT_EQ(ReadWholeFile(m_dataFolder + "\\" + name), "mine") << name;
+    for (const std::string& name : mine) ::DeleteFileA((m_dataFolder + "\\" + name).c_str());
 }
 
 }  // namespace

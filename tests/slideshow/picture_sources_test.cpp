@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "saver/core/folder_listing.h"
 #include "saver/slideshow/current_file_advance.h"
 #include "saver/slideshow/folder_cache.h"
+#include "saver/slideshow/folder_names_nt.h"
+#include "saver/slideshow/folder_scan.h"
 #include "saver/slideshow/kept_listing_file.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/saver_app_fixture.h"
@@ -169,6 +172,36 @@ TEST_F(PictureSources, AnOpenScanIsClosedBeforeANewOne) {
     app.m_hFindScan.reset(::FindFirstFileA((dir + "\\*.*").c_str(), &data));
     ASSERT_TRUE(app.m_hFindScan);
     EXPECT_EQ(Advance(), dir + "\\a.pix");
+}
+
+// The quick names-only listing must give exactly the entries a find scan gives: pictures,
+// other files, hidden ones, a subfolder, and names with spaces, dots and high ANSI letters.
+TEST_F(PictureSources, NamesOnlyListingGivesTheFindScansEntries) {
+    const std::string dir = FolderWith("sources_names_only",
+                                       {"a.pix", "B.JPG", "notes.txt", "no extension", ".leading.pix", "two..dots.pix",
+                                        "sp ace.pix", "\xe9t\xe9 caf\xe9.pix", "trailing.pix.bak", std::string(200, 'n') + ".pix"},
+                                       0);
+    ASSERT_TRUE(::CreateDirectoryA((dir + "\\sub folder.pix").c_str(), nullptr));
+    WriteFile(dir + "\\hidden.pix");
+    ASSERT_TRUE(::SetFileAttributesA((dir + "\\hidden.pix").c_str(), FILE_ATTRIBUTE_HIDDEN));
+
+    std::vector<CString> quick;
+    ASSERT_TRUE(ReadFolderNamesOnly(dir.c_str(), &quick));
+    UniqueFind scan;
+    std::vector<CString> scanned = ReadFolderEntries(dir.c_str(), scan);
+    auto sorted = [](std::vector<CString> names) {
+        std::vector<std::string> plain;
+        for (const CString& name : names) plain.push_back(name.str());
+        std::sort(plain.begin(), plain.end());
+        return plain;
+    };
+    EXPECT_EQ(sorted(quick), sorted(scanned));
+    EXPECT_EQ(scanned.size(), 14u) << "ten files, the hidden one, the subfolder, . and ..";
+
+    std::vector<CString> none = {"left over"};
+    EXPECT_FALSE(ReadFolderNamesOnly((dir + "\\missing").c_str(), &none));
+    EXPECT_TRUE(none.empty());
+    EXPECT_FALSE(ReadFolderNamesOnly((dir + "\\a.pix").c_str(), &none)) << "a file is no folder";
 }
 
 // The folder is made by the build (make_large_folder.cmake): p00000.pix to p09999.pix, with

@@ -1,0 +1,90 @@
+#include "framework/product_data_folder.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <cstring>
+
+#include "framework/product_identity.h"
+#include "framework/win_handles.h"
+
+namespace {
+using GetFolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
+
+// The user's local application data folder, from the shell (or its redistributable
+// shfolder.dll) where it has one; Windows 95 without either has none.
+CString LocalApplicationData() {
+    for (const char* library : {"shell32.dll", "shfolder.dll"}) {
+        const UniqueModule module(::LoadLibraryA(library));
+        if (!module) continue;
+        const auto getFolderPath =
+            reinterpret_cast<GetFolderPath>(reinterpret_cast<void*>(::GetProcAddress(module.get(), "SHGetFolderPathA")));
+        char path[MAX_PATH] = {};
+        if (getFolderPath && SUCCEEDED(getFolderPath(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, path)))
+            return CString(path);
+    }
+    return CString();
+}
+
+CString TemporaryFolder() {
+    char path[MAX_PATH + 1] = {};
+    const DWORD length = ::GetTempPathA(sizeof(path), path);
+    if (length == 0 || length >= sizeof(path)) return CString();
+    CString folder(path);
+    if (folder.GetLength() > 0 && folder[folder.GetLength() - 1] == '\\') folder = folder.Left(folder.GetLength() - 1);
+    return folder;
+}
+
+// Makes `base`\`relative` folder by folder; FALSE when a part is missing afterwards.
+BOOL MakeFolders(const CString& base, const CString& relative, CString* made) {
+    CString path = base;
+    CString rest = relative;
+    while (!rest.IsEmpty()) {
+        const int slash = rest.Find('\\');
+        path += "\\" + (slash < 0 ? rest : rest.Left(slash));
+        rest = slash < 0 ? CString() : rest.Mid(slash + 1);
+        ::CreateDirectoryA(path, nullptr);
+    }
+    const DWORD attributes = ::GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return FALSE;
+    *made = path;
+    return TRUE;
+}
+
+bool AllOf(const char* text, size_t length, const char* allowed) {
+    for (size_t i = 0; i < length; ++i) {
+        if (!text[i] || !std::strchr(allowed, text[i])) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool IsKeptListingFileName(const CString& name) {
+    const std::string& text = name.str();
+    const size_t prefix = std::strlen(kKeptListingPrefix);
+    const size_t whole = prefix + 16 + std::strlen(kKeptListingExtension);
+    if (text.size() < whole || text.compare(0, prefix, kKeptListingPrefix) != 0) return false;
+    if (!AllOf(text.c_str() + prefix, 16, "0123456789abcdef")) return false;
+    if (text.compare(prefix + 16, std::strlen(kKeptListingExtension), kKeptListingExtension) != 0) return false;
+    if (text.size() == whole) return true;
+    // ".<digits>.tmp": a listing being written when its writer stopped.
+    const std::string rest = text.substr(whole);
+    return rest.size() > 5 && rest[0] == '.' && rest.compare(rest.size() - 4, 4, ".tmp") == 0 &&
+           AllOf(rest.c_str() + 1, rest.size() - 5, "0123456789");
+}
+
+std::vector<CString> ProductDataBases() {
+    std::vector<CString> bases;
+    for (const CString& base : {LocalApplicationData(), TemporaryFolder()}) {
+        if (!base.IsEmpty()) bases.push_back(base);
+    }
+    return bases;
+}
+
+CString MakeProductDataFolder() {
+    CString folder;
+    for (const CString& base : ProductDataBases()) {
+        if (MakeFolders(base, kProductDataFolder, &folder)) return folder;
+    }
+    return CString();
+}
