@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "framework/folder_creation.h"
 #include "framework/product_identity.h"
 #include "framework/win_handles.h"
 
@@ -33,22 +34,6 @@ CString TemporaryFolder() {
     CString folder(path);
     if (folder.GetLength() > 0 && folder[folder.GetLength() - 1] == '\\') folder = folder.Left(folder.GetLength() - 1);
     return folder;
-}
-
-// Makes `base`\`relative` folder by folder; FALSE when a part is missing afterwards.
-BOOL MakeFolders(const CString& base, const CString& relative, CString* made) {
-    CString path = base;
-    CString rest = relative;
-    while (!rest.IsEmpty()) {
-        const int slash = rest.Find('\\');
-        path += "\\" + (slash < 0 ? rest : rest.Left(slash));
-        rest = slash < 0 ? CString() : rest.Mid(slash + 1);
-        ::CreateDirectoryA(path, nullptr);
-    }
-    const DWORD attributes = ::GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return FALSE;
-    *made = path;
-    return TRUE;
 }
 
 bool AllOf(const char* text, size_t length, const char* allowed) {
@@ -82,9 +67,9 @@ std::vector<CString> ProductDataBases() {
 }
 
 CString MakeProductDataFolder() {
-    CString folder;
     for (const CString& base : ProductDataBases()) {
-        if (MakeFolders(base, kProductDataFolder, &folder)) return folder;
+        const CString folder = base + "\\" + kProductDataFolder;
+        if (CreateFolderPath(folder.str())) return folder;
     }
     return CString();
 }

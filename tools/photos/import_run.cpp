@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "framework/folder_creation.h"
 #include "framework/win_handles.h"
 #include "tools/photos/import_plan.h"
 #include "tools/photos/import_workers.h"

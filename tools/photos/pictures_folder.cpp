@@ -6,9 +6,6 @@
 
 #include <memory>
 
-#include "framework/file_checks.h"
-#include "tools/photos/picture_file_io.h"
-
 namespace {
 // The import's own folder under the user's Pictures (Setup's picture folder is another).
 constexpr char kImportFolderName[] = "Pictavo Velorin";
@@ -39,11 +36,4 @@ std::string DefaultPictureFolder() {
     std::unique_ptr<wchar_t, TaskMemoryFree> owned(path);
     const std::string pictures = ToAnsi(owned.get());
     return pictures.empty() ? pictures : pictures + "\\" + kImportFolderName;
-}
-
-bool CreateFolderPath(const std::string& folder) {
-    if (folder.empty() || FolderExists(folder)) return !folder.empty();
-    const size_t slash = folder.find_last_of('\\');
-    if (slash != std::string::npos && slash > 0 && folder[slash - 1] != ':') CreateFolderPath(folder.substr(0, slash));
-    return ::CreateDirectoryA(folder.c_str(), nullptr) || FolderExists(folder);
 }

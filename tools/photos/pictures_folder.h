@@ -5,6 +5,3 @@
 // (the shell's known folder, wherever the user moved it). Empty when the shell knows no
 // Pictures folder.
 std::string DefaultPictureFolder();
-
-// Creates a folder and any missing parents; true when it exists afterwards.
-bool CreateFolderPath(const std::string& folder);
