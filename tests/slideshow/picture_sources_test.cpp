@@ -176,10 +176,13 @@ TEST_F(PictureSources, AnOpenScanIsClosedBeforeANewOne) {
 
 // The quick names-only listing must give exactly the entries a find scan gives: pictures,
 // other files, hidden ones, a subfolder, and names with spaces, dots and high ANSI letters.
+// The long name takes what room the build folder's path leaves within MAX_PATH, 200 letters at most.
 TEST_F(PictureSources, NamesOnlyListingGivesTheFindScansEntries) {
+    const size_t folderPath = BinaryPath("test-scratch/sources_names_only").size() + 1;
+    const std::string longName = std::string(std::min<size_t>(200, MAX_PATH - 1 - folderPath - 4), 'n') + ".pix";
     const std::string dir = FolderWith("sources_names_only",
                                        {"a.pix", "B.JPG", "notes.txt", "no extension", ".leading.pix", "two..dots.pix",
-                                        "sp ace.pix", "\xe9t\xe9 caf\xe9.pix", "trailing.pix.bak", std::string(200, 'n') + ".pix"},
+                                        "sp ace.pix", "\xe9t\xe9 caf\xe9.pix", "trailing.pix.bak", longName},
                                        0);
     ASSERT_TRUE(::CreateDirectoryA((dir + "\\sub folder.pix").c_str(), nullptr));
     WriteFile(dir + "\\hidden.pix");
