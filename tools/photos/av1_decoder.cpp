@@ -9,6 +9,7 @@
 
 #include "saver/core/picture_budget.h"
 #include "tools/photos/av1_stream_size.h"
+#include "tools/photos/decoded_picture_hand_off.h"
 
 namespace {
 // Above the priority of libheif's own dav1d decoder.
@@ -137,7 +138,21 @@ heif_error DecodeImage(void* decoder, heif_image** image) {
     heif_chroma chroma = heif_chroma_undefined;
     if (!ChromaOf(picture.get()->p.layout, &chroma) || !picture.get()->seq_hdr)
         return DecoderFailure(heif_suberror_Unspecified, "unusual AV1 picture layout");
-    return ToHeifImage(g_heif, PlanesOf(*picture.get(), chroma), image);
+    const DecodedPlanes decoded = PlanesOf(*picture.get(), chroma);
+    KeptPicture* kept = PictureToKeep(decoded);
+    if (!kept) return ToHeifImage(g_heif, decoded, image);
+    // The picture is left for the reader with its own reference to dav1d's memory.
+    OwnedPicture* held = new (std::nothrow) OwnedPicture;
+    if (!held) return DecoderFailure(heif_suberror_Unspecified, "out of memory");
+    *held->get() = *picture.get();
+    *picture.get() = Dav1dPicture{};
+    const heif_error result = ToHeifStandIn(g_heif, decoded, image);
+    if (result.code != heif_error_Ok) {
+        delete held;
+        return result;
+    }
+    kept->Keep(decoded, [held] { delete held; });
+    return result;
 }
 
 const heif_decoder_plugin kPlugin = {1, Name, Init, Deinit, Supports, NewDecoder, FreeDecoder, PushData, DecodeImage,

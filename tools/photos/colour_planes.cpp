@@ -11,8 +11,12 @@ unsigned Sample16(const BYTE* row, int x) {
     return value;
 }
 
-// A sample of `bits` stretched to 16 bits (the top bits repeated below), so that the
-// largest value of any depth becomes 65535.
+BYTE AlphaAt(const ColourPlanes& planes, const BYTE* row, int x) {
+    if (planes.alphaBits <= 8) return row[x];
+    return static_cast<BYTE>(WidenTo16(Sample16(row, x), planes.alphaBits) >> 8);
+}
+}
+
 unsigned WidenTo16(unsigned value, int bits) {
     const unsigned mask = (1u << bits) - 1;
     value &= mask;
@@ -20,12 +24,6 @@ unsigned WidenTo16(unsigned value, int bits) {
     for (int shift = 16 - 2 * bits; shift > -bits; shift -= bits)
         wide |= shift >= 0 ? value << shift : value >> -shift;
     return wide & 0xFFFF;
-}
-
-BYTE AlphaAt(const ColourPlanes& planes, const BYTE* row, int x) {
-    if (planes.alphaBits <= 8) return row[x];
-    return static_cast<BYTE>(WidenTo16(Sample16(row, x), planes.alphaBits) >> 8);
-}
 }
 
 void PlanesRowToRgb8(const ColourPlanes& planes, int y, BYTE* rgb) {

@@ -17,6 +17,9 @@ struct ColourPlanes {
     int alphaBits = 8;
 };
 
+// A sample of `bits` stretched to 16 bits (the top bits repeated below), so that the
+// largest value of any depth becomes 65535.
+unsigned WidenTo16(unsigned value, int bits);
 // Row `y` as red, green, blue bytes; only for colour planes of 8 bits.
 void PlanesRowToRgb8(const ColourPlanes& planes, int y, BYTE* rgb);
 // Row `y` as red, green, blue words scaled to the full 16-bit range, for deeper planes.

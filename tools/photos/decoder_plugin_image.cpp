@@ -49,3 +49,19 @@ heif_error ToHeifImage(const HeifImageFunctions& heif, const DecodedPlanes& deco
     SetColours(heif, decoded, *image);
     return DecoderOk();
 }
+
+heif_error ToHeifStandIn(const HeifImageFunctions& heif, const DecodedPlanes& decoded, heif_image** image) {
+    heif_error result = heif.imageCreate(1, 1, heif_colorspace_monochrome, heif_chroma_monochrome, image);
+    if (result.code != heif_error_Ok) return result;
+    result = heif.addPlane(*image, heif_channel_Y, 1, 1, 8);
+    int stride = 0;
+    uint8_t* pixel = result.code == heif_error_Ok ? heif.getPlane(*image, heif_channel_Y, &stride) : nullptr;
+    if (!pixel) {
+        heif.imageRelease(*image);
+        *image = nullptr;
+        return result.code != heif_error_Ok ? result : DecoderFailure(heif_suberror_Unspecified, "out of memory");
+    }
+    *pixel = 0;
+    SetColours(heif, decoded, *image);
+    return DecoderOk();
+}

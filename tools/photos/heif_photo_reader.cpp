@@ -1,16 +1,20 @@
 #include "tools/photos/heif_photo_reader.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "saver/core/picture_budget.h"
 #include "tools/photos/colour_planes.h"
 #include "tools/photos/colour_profile.h"
+#include "tools/photos/decoded_picture_hand_off.h"
 #include "tools/photos/heif_canvas.h"
 #include "tools/photos/heif_transforms.h"
 #include "tools/photos/icc_segments.h"
 #include "tools/photos/nclx_profile.h"
+#include "tools/photos/ycbcr_rows.h"
 
 namespace {
 // Owners of libheif's objects, each released through the loaded library.
@@ -144,16 +148,26 @@ void CropPlanes(const CropRect& crop, ColourPlanes* planes) {
     planes->height = crop.height;
 }
 
-void DeliverRows(const ColourPlanes& planes, const std::vector<BYTE>& profile, const DecodeRequest& request,
-                 DecodedPhoto* photo, PhotoSink* sink) {
-    std::vector<BYTE> row(static_cast<size_t>(planes.width) * 3);
-    if (planes.bits <= 8) {
+// Where the rows come from: libheif's planes of red, green and blue (or grey), or the
+// decoder's YCbCr planes converted here.
+struct RowSource {
+    int bits = 8;
+    int width = 0;
+    std::function<void(int, BYTE*)> rgb8;
+    std::function<void(int, uint16_t*)> rgb16;
+    std::function<void(int, BYTE*)> overBackground;
+};
+
+void DeliverRows(const RowSource& source, int height, const std::vector<BYTE>& profile, DecodedPhoto* photo,
+                 PhotoSink* sink) {
+    std::vector<BYTE> row(static_cast<size_t>(source.width) * 3);
+    if (source.bits <= 8) {
         // The profile is applied to the shrunk picture, as for the other formats.
         photo->iccProfile = profile;
         sink->Begin(*photo);
-        for (int y = 0; y < planes.height; ++y) {
-            PlanesRowToRgb8(planes, y, row.data());
-            LayRowOverBackground(planes, y, request.background, row.data());
+        for (int y = 0; y < height; ++y) {
+            source.rgb8(y, row.data());
+            source.overBackground(y, row.data());
             sink->AddRow(row.data());
         }
         return;
@@ -161,13 +175,62 @@ void DeliverRows(const ColourPlanes& planes, const std::vector<BYTE>& profile, c
     const DeepRgbToSrgb toSrgb(profile);
     if (toSrgb.ProfileUnreadable()) photo->notices.push_back(kDamagedProfileNotice);
     sink->Begin(*photo);
-    std::vector<uint16_t> deep(static_cast<size_t>(planes.width) * 3);
-    for (int y = 0; y < planes.height; ++y) {
-        PlanesRowToRgb16(planes, y, deep.data());
-        toSrgb.ConvertRow(deep.data(), planes.width, row.data());
-        LayRowOverBackground(planes, y, request.background, row.data());
+    std::vector<uint16_t> deep(static_cast<size_t>(source.width) * 3);
+    for (int y = 0; y < height; ++y) {
+        source.rgb16(y, deep.data());
+        toSrgb.ConvertRow(deep.data(), source.width, row.data());
+        source.overBackground(y, row.data());
         sink->AddRow(row.data());
     }
+}
+
+RowSource PlaneRows(const ColourPlanes& planes, COLORREF background) {
+    RowSource source;
+    source.bits = planes.bits;
+    source.width = planes.width;
+    source.rgb8 = [&planes](int y, BYTE* rgb) { PlanesRowToRgb8(planes, y, rgb); };
+    source.rgb16 = [&planes](int y, uint16_t* rgb) { PlanesRowToRgb16(planes, y, rgb); };
+    source.overBackground = [&planes, background](int y, BYTE* rgb) { LayRowOverBackground(planes, y, background, rgb); };
+    return source;
+}
+
+// The matrix libheif would convert the decoder's picture with: of the colour description
+// the boxes give, else the stream's.
+YCbCrMatrix KeptPictureMatrix(const HeifApi& heif, const heif_image* image) {
+    UniqueNclx nclx =
+        OwnedNclx(heif, [&](heif_color_profile_nclx** out) { return heif.imageGetNclxColorProfile(image, out); });
+    if (!nclx) return YCbCrMatrix();
+    const Chromaticities primaries = {{nclx->color_primary_red_x, nclx->color_primary_red_y},
+                                      {nclx->color_primary_green_x, nclx->color_primary_green_y},
+                                      {nclx->color_primary_blue_x, nclx->color_primary_blue_y},
+                                      {nclx->color_primary_white_x, nclx->color_primary_white_y}};
+    return MatrixFor(nclx->matrix_coefficients, primaries, nclx->full_range_flag != 0);
+}
+
+YCbCrPlanes KeptPlanes(const DecodedPlanes& decoded, const CropRect& crop) {
+    YCbCrPlanes planes;
+    planes.width = crop.width;
+    planes.height = crop.height;
+    planes.left = crop.left;
+    planes.top = crop.top;
+    planes.bits = decoded.bits;
+    planes.shiftX = decoded.chroma == heif_chroma_444 ? 0 : 1;
+    planes.shiftY = decoded.chroma == heif_chroma_420 ? 1 : 0;
+    for (int c = 0; c < 3; ++c) {
+        planes.plane[c] = decoded.plane[c];
+        planes.stride[c] = decoded.stride[c];
+    }
+    return planes;
+}
+
+RowSource ConvertedRows(const YCbCrRows& rows, int bits, int width) {
+    RowSource source;
+    source.bits = bits;
+    source.width = width;
+    source.rgb8 = [&rows](int y, BYTE* rgb) { rows.RowToRgb8(y, rgb); };
+    source.rgb16 = [&rows](int y, uint16_t* rgb) { rows.RowToRgb16(y, rgb); };
+    source.overBackground = [](int, BYTE*) {};
+    return source;
 }
 }
 
@@ -188,8 +251,8 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
     const int width = heif.handleGetWidth(objects.handle()), height = heif.handleGetHeight(objects.handle());
     if (!FitsPictureBudget(width, height, 3, size)) return TooLarge(width, height, error);
     unsigned canvasWidth = 0, canvasHeight = 0;
-    if (HeifDerivedCanvas(bytes, size, &canvasWidth, &canvasHeight) &&
-        !FitsPictureBudget(canvasWidth, canvasHeight, 3, size))
+    const bool derived = HeifDerivedCanvas(bytes, size, &canvasWidth, &canvasHeight);
+    if (derived && !FitsPictureBudget(canvasWidth, canvasHeight, 3, size))
         return TooLarge(canvasWidth, canvasHeight, error);
     // A grid or overlay picture is laid out on a canvas of the size its own description
     // gives, which libheif weighs against the limit when it decodes: no side may exceed the
@@ -211,25 +274,42 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
         return false;
     }
     options->ignore_transformations = 1;
-    if (Failed(heif.decodeImage(objects.handle(), objects.imageSlot(), heif_colorspace_undefined,
-                                heif_chroma_undefined, options.get()),
-               "cannot decode", error))
-        return false;
+    // A picture of one coded picture is taken from the decoder as it is stored; libheif
+    // puts together grids and overlays, and alpha planes.
+    KeptPicture kept;
+    {
+        std::optional<KeepingDecodedPicture> keeping;
+        if (!derived && !heif.handleHasAlphaChannel(objects.handle())) keeping.emplace(&kept);
+        if (Failed(heif.decodeImage(objects.handle(), objects.imageSlot(), heif_colorspace_undefined,
+                                    heif_chroma_undefined, options.get()),
+                   "cannot decode", error))
+            return false;
+    }
     ColourPlanes planes;
-    if (!FindPlanes(heif, objects.image(), &planes)) {
+    if (kept.Taken()) {
+        planes.width = kept.Planes().width[0];
+        planes.height = kept.Planes().height[0];
+        planes.bits = kept.Planes().bits;
+    } else if (!FindPlanes(heif, objects.image(), &planes)) {
         *error = "not a readable HEIF or AVIF picture: unusual pixel layout";
         return false;
     }
     // The HEVC or AV1 stream states its own size, which need not be the one the boxes declare.
     if (!FitsPictureBudget(planes.width, planes.height, 3, size)) return TooLarge(planes.width, planes.height, error);
-    CropPlanes(HeifCrop(transforms, planes.width, planes.height), &planes);
+    const CropRect crop = HeifCrop(transforms, planes.width, planes.height);
     const std::vector<BYTE> profile = ColourProfile(heif, objects.handle(), objects.image(), photo);
     // The boxes set it upright: the EXIF orientation phones store too is the same turn, and
     // is never read.
     photo->orientation = transforms.orientation;
-    photo->width = planes.width;
-    photo->height = planes.height;
+    photo->width = crop.width;
+    photo->height = crop.height;
     photo->channels = 3;
-    DeliverRows(planes, profile, request, photo, sink);
+    if (kept.Taken()) {
+        const YCbCrRows rows(KeptPlanes(kept.Planes(), crop), KeptPictureMatrix(heif, objects.image()));
+        DeliverRows(ConvertedRows(rows, planes.bits, crop.width), crop.height, profile, photo, sink);
+        return true;
+    }
+    CropPlanes(crop, &planes);
+    DeliverRows(PlaneRows(planes, request.background), planes.height, profile, photo, sink);
     return true;
 }

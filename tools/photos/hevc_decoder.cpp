@@ -2,7 +2,10 @@
 
 #include <libheif/heif_plugin.h>
 
+#include <new>
+
 #include "saver/core/picture_budget.h"
+#include "tools/photos/decoded_picture_hand_off.h"
 #include "tools/photos/hevc_sps.h"
 
 namespace {
@@ -20,14 +23,27 @@ void Init() { g_functions.init(); }
 void Deinit() {}
 int Supports(heif_compression_format format) { return format == heif_compression_HEVC ? kPriority : 0; }
 
+// The libde265 context, unless its picture was left for the reader.
+struct HevcDecoder {
+    de265_decoder_context* context = nullptr;
+};
+
 heif_error NewDecoder(void** decoder) {
-    de265_decoder_context* context = g_functions.newDecoder();
-    if (!context) return DecoderFailure(heif_suberror_Unspecified, "out of memory");
-    *decoder = context;
+    HevcDecoder* hevc = new (std::nothrow) HevcDecoder;
+    if (hevc) hevc->context = g_functions.newDecoder();
+    if (!hevc || !hevc->context) {
+        delete hevc;
+        return DecoderFailure(heif_suberror_Unspecified, "out of memory");
+    }
+    *decoder = hevc;
     return DecoderOk();
 }
 
-void FreeDecoder(void* decoder) { g_functions.freeDecoder(static_cast<de265_decoder_context*>(decoder)); }
+void FreeDecoder(void* decoder) {
+    HevcDecoder* hevc = static_cast<HevcDecoder*>(decoder);
+    if (hevc->context) g_functions.freeDecoder(hevc->context);
+    delete hevc;
+}
 
 heif_error PushData(void* decoder, const void* data, size_t size) {
     const BYTE* bytes = static_cast<const BYTE*>(data);
@@ -41,7 +57,7 @@ heif_error PushData(void* decoder, const void* data, size_t size) {
         unsigned width = 0, height = 0;
         if (HevcSpsPictureSize(bytes + at, length, &width, &height) && !FitsPictureBudget(width, height, 3, size))
             return DecoderFailure(heif_suberror_Security_limit_exceeded, "HEVC picture larger than its data can hold");
-        g_functions.pushNal(static_cast<de265_decoder_context*>(decoder), bytes + at, static_cast<int>(length), 0,
+        g_functions.pushNal(static_cast<HevcDecoder*>(decoder)->context, bytes + at, static_cast<int>(length), 0,
                             nullptr);
         at += length;
     }
@@ -68,15 +84,29 @@ DecodedPlanes PlanesOf(const de265_image* picture) {
     return decoded;
 }
 
+// The picture for libheif, or left for the reader with the context that holds it.
+heif_error HandOver(HevcDecoder* hevc, const de265_image* picture, heif_image** image) {
+    const DecodedPlanes decoded = PlanesOf(picture);
+    KeptPicture* kept = PictureToKeep(decoded);
+    if (!kept) return ToHeifImage(g_heif, decoded, image);
+    const heif_error result = ToHeifStandIn(g_heif, decoded, image);
+    if (result.code != heif_error_Ok) return result;
+    de265_decoder_context* context = hevc->context;
+    hevc->context = nullptr;
+    kept->Keep(decoded, [context] { g_functions.freeDecoder(context); });
+    return result;
+}
+
 heif_error DecodeImage(void* decoder, heif_image** image) {
-    de265_decoder_context* context = static_cast<de265_decoder_context*>(decoder);
+    HevcDecoder* hevc = static_cast<HevcDecoder*>(decoder);
+    de265_decoder_context* context = hevc->context;
     *image = nullptr;
     g_functions.flushData(context);
     // Without worker threads each call decodes what it can; a picture comes out at the end.
     for (int more = 1; more;) {
         more = 0;
         if (g_functions.decode(context, &more) != DE265_OK) break;
-        if (const de265_image* picture = g_functions.nextPicture(context)) return ToHeifImage(g_heif, PlanesOf(picture), image);
+        if (const de265_image* picture = g_functions.nextPicture(context)) return HandOver(hevc, picture, image);
     }
     return DecoderFailure(heif_suberror_Unspecified, "no picture in the HEVC data");
 }
