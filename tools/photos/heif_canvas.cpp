@@ -10,23 +10,6 @@ namespace {
 // fill values, and two 32-bit sides.
 constexpr size_t kMaxDescriptionBytes = 2 + 8 + 8;
 
-// Reads fields of 0 to 8 bytes one after another; reading past the end fails.
-class Fields {
-public:
-    Fields(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
-    bool Read(size_t bytes, unsigned long long* value) {
-        if (bytes > m_size - m_at) return false;
-        *value = Big(m_data + m_at, bytes);
-        m_at += bytes;
-        return true;
-    }
-
-private:
-    const BYTE* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
-
 // The type of item `id` in the `iinf` box.
 bool ItemType(const Box& iinf, unsigned long long id, char type[4]) {
     if (iinf.size < 4) return false;
@@ -47,7 +30,7 @@ bool ItemType(const Box& iinf, unsigned long long id, char type[4]) {
 // in the `idat` box.
 bool ItemStart(const BYTE* bytes, size_t size, const Box& iloc, const Box* idat, unsigned long long id, BYTE* start,
                size_t capacity, size_t* got) {
-    Fields f(iloc.body, iloc.size);
+    BigFields f(iloc.body, iloc.size);
     unsigned long long version = 0, ignored = 0, sizes = 0, more = 0, count = 0;
     if (!f.Read(1, &version) || !f.Read(3, &ignored) || version > 2 || !f.Read(1, &sizes) || !f.Read(1, &more))
         return false;
@@ -98,7 +81,7 @@ bool HeifDerivedCanvas(const BYTE* bytes, size_t size, unsigned* width, unsigned
     BYTE start[kMaxDescriptionBytes];
     size_t got = 0;
     if (!ItemStart(bytes, size, iloc, hasIdat ? &idat : nullptr, primary, start, sizeof start, &got)) return false;
-    Fields f(start, got);
+    BigFields f(start, got);
     unsigned long long version = 0, flags = 0, w = 0, h = 0;
     const bool overlay = std::memcmp(type, "iovl", 4) == 0;
     // A grid's rows and columns, an overlay's four fill values.
