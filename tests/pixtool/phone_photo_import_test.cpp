@@ -121,10 +121,12 @@ TEST_F(ImportTest, HeifAndAvifColoursComeToSrgbFromNclxOrTheirProfile) {
         {"p3.heic", "p3", fromP3},
         {"p3-10bit.heic", "p3_10bit", fromP3},  // the 10 bits converted before they are reduced
         {"p3-10bit.avif", "p3_10bit_av1", fromP3},
+        {"p3-10bit-square.heic", "p3_10bit_one_coded_picture", fromP3},  // YCbCr converted by the import
         {"adobe-rgb.heic", "adobe", fromAdobe},
     };
     for (const auto& c : cases) WritePhoto(std::string(c.name) + ".heic", PhonePhoto(c.fixture));
     WritePhoto("srgb.heic", PhonePhoto("quadrants.heic"));
+    WritePhoto("srgb_one_coded_picture.heic", PhonePhoto("square.heic"));
 
     const PixtoolRun run = Import("--to " + Quoted(out) + " --no-list " + Quoted(photos));
     ASSERT_EQ(run.status, 0) << run.out << run.err;
@@ -134,6 +136,7 @@ TEST_F(ImportTest, HeifAndAvifColoursComeToSrgbFromNclxOrTheirProfile) {
     }
     // Described as sRGB: left as stored.
     EXPECT_TRUE(QuadrantsMatch(QuadrantPicture(64, 48), Made(out + "\\srgb.pix"), 16));
+    EXPECT_TRUE(QuadrantsMatch(QuadrantPicture(64, 64), Made(out + "\\srgb_one_coded_picture.pix"), 16));
 }
 
 TEST_F(ImportTest, GreyAndTransparentHeifAndAvifPhotos) {
