@@ -40,7 +40,13 @@ private:
     std::vector<int> m_bits;
 };
 
-std::vector<BYTE> Sps(unsigned width, unsigned height, unsigned subLayers, unsigned chroma) {
+// Offsets of the conformance window: left, right, top, bottom, in chroma samples.
+struct Window {
+    unsigned offsets[4];
+};
+
+std::vector<BYTE> Sps(unsigned width, unsigned height, unsigned subLayers, unsigned chroma,
+                      const Window* window = nullptr) {
     SpsWriter sps;
     sps.Bits(4, 0);
     sps.Bits(3, subLayers);
@@ -66,6 +72,9 @@ std::vector<BYTE> Sps(unsigned width, unsigned height, unsigned subLayers, unsig
     if (chroma == 3) sps.Bits(1, 0);
     sps.Golomb(width);
     sps.Golomb(height);
+    sps.Bits(1, window ? 1 : 0);
+    if (window)
+        for (unsigned offset : window->offsets) sps.Golomb(offset);
     sps.Bits(4, 0);  // what follows
     return sps.Nal();
 }
@@ -76,20 +85,52 @@ TEST(HevcSps, PictureSizeOfSequenceParameterSets) {
     } cases[] = {{64, 48, 0, 1}, {4032, 3024, 0, 1}, {512, 512, 2, 1}, {100000, 80000, 0, 3}, {1, 1, 7, 0}};
     for (const auto& c : cases) {
         const std::vector<BYTE> nal = Sps(c.width, c.height, c.subLayers, c.chroma);
-        unsigned width = 0, height = 0;
-        ASSERT_TRUE(HevcSpsPictureSize(nal.data(), nal.size(), &width, &height)) << c.width;
-        EXPECT_EQ(width, c.width);
-        EXPECT_EQ(height, c.height);
+        HevcPictureSizes sizes;
+        ASSERT_TRUE(HevcSpsPictureSizes(nal.data(), nal.size(), &sizes)) << c.width;
+        EXPECT_EQ(sizes.width, c.width);
+        EXPECT_EQ(sizes.height, c.height);
+        EXPECT_EQ(sizes.shownWidth, c.width);
+        EXPECT_EQ(sizes.shownHeight, c.height);
+    }
+}
+
+TEST(HevcSps, TheConformanceWindowCutsTheShownPictureInChromaSamples) {
+    const struct {
+        unsigned chroma;
+        Window window;
+        unsigned shownWidth, shownHeight;
+    } cases[] = {
+        {1, {{0, 4, 0, 4}}, 4024, 3016},  // 4:2:0: two luma samples a step each way
+        {2, {{1, 1, 2, 0}}, 4028, 3022},  // 4:2:2: two across, one down
+        {3, {{3, 0, 0, 5}}, 4029, 3019},  // 4:4:4
+        {0, {{0, 7, 1, 0}}, 4025, 3023},  // grey
+    };
+    for (const auto& c : cases) {
+        const std::vector<BYTE> nal = Sps(4032, 3024, 0, c.chroma, &c.window);
+        HevcPictureSizes sizes;
+        ASSERT_TRUE(HevcSpsPictureSizes(nal.data(), nal.size(), &sizes)) << c.chroma;
+        EXPECT_EQ(sizes.width, 4032u);
+        EXPECT_EQ(sizes.height, 3024u);
+        EXPECT_EQ(sizes.shownWidth, c.shownWidth) << c.chroma;
+        EXPECT_EQ(sizes.shownHeight, c.shownHeight) << c.chroma;
+    }
+    // A window that leaves nothing, or whose offsets, added up in 32 bits, would wrap
+    // around to 4 luma samples.
+    const Window nothing = {{1000, 1016, 0, 0}}, wrapping = {{0x40000001, 0x40000001, 0, 0}};
+    for (const Window* window : {&nothing, &wrapping}) {
+        const std::vector<BYTE> nal = Sps(4032, 3024, 0, 1, window);
+        HevcPictureSizes sizes;
+        EXPECT_FALSE(HevcSpsPictureSizes(nal.data(), nal.size(), &sizes));
     }
 }
 
 TEST(HevcSps, OtherUnitsAndCutUnitsTellNoSize) {
     std::vector<BYTE> nal = Sps(4032, 3024, 1, 1);
-    unsigned width = 0, height = 0;
+    HevcPictureSizes sizes;
     for (size_t size = 0; size + 2 < nal.size(); ++size)
-        EXPECT_FALSE(HevcSpsPictureSize(nal.data(), size, &width, &height)) << size;
+        EXPECT_FALSE(HevcSpsPictureSizes(nal.data(), size, &sizes)) << size;
     nal[0] = 34 << 1;  // a picture parameter set
-    EXPECT_FALSE(HevcSpsPictureSize(nal.data(), nal.size(), &width, &height));
+    EXPECT_FALSE(HevcSpsPictureSizes(nal.data(), nal.size(), &sizes));
 }
 
 }  // namespace

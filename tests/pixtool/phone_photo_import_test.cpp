@@ -82,19 +82,6 @@ TEST_F(ImportTest, AGridPhotoComesWholeCutAndTurnedAsItsBoxesSay) {
             EXPECT_NEAR(made.Row(corner.y)[corner.x * 3 + c], corner.rgb[c], 16) << corner.x << "," << corner.y;
 }
 
-// A HEIF photo whose pictures (the whole and its tiles) declare another size in their
-// `ispe` boxes.
-Bytes DeclaringSize(Bytes heif, unsigned width, unsigned height) {
-    const std::string text(heif.begin(), heif.end());
-    for (size_t ispe = text.find("ispe"); ispe != std::string::npos; ispe = text.find("ispe", ispe + 4)) {
-        for (int i = 0; i < 4; ++i) {
-            heif[ispe + 8 + i] = BYTE(width >> (24 - 8 * i));
-            heif[ispe + 12 + i] = BYTE(height >> (24 - 8 * i));
-        }
-    }
-    return heif;
-}
-
 TEST_F(ImportTest, HeifPhotosLargerThanTheirBytesCanHoldFailWithOneLineEach) {
     WritePhoto("wide.heic", DeclaringSize(PhonePhoto("quadrants.heic"), 70000, 48));      // past libheif's limit
     WritePhoto("huge.heic", DeclaringSize(PhonePhoto("quadrants.heic"), 60000, 60000));   // past the budget

@@ -268,3 +268,14 @@ RgbPicture DecodeJpeg(const std::vector<BYTE>& bytes, size_t offset) {
         return RgbPicture();
     return picture;
 }
+
+std::vector<BYTE> DeclaringSize(std::vector<BYTE> heif, unsigned width, unsigned height) {
+    const std::string text(heif.begin(), heif.end());
+    for (size_t ispe = text.find("ispe"); ispe != std::string::npos; ispe = text.find("ispe", ispe + 4)) {
+        for (int i = 0; i < 4; ++i) {
+            heif[ispe + 8 + i] = BYTE(width >> (24 - 8 * i));
+            heif[ispe + 12 + i] = BYTE(height >> (24 - 8 * i));
+        }
+    }
+    return heif;
+}

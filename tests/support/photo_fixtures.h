@@ -34,6 +34,10 @@ std::vector<BYTE> AdobeRgbProfile();
 // The sRGB value of an Adobe RGB (1998) colour, by the published matrices (D65 both).
 void AdobeRgbToSrgb(const BYTE adobe[3], double srgb[3]);
 
+// A HEIF or AVIF photo whose pictures (the whole and its tiles) declare another size in
+// their `ispe` boxes.
+std::vector<BYTE> DeclaringSize(std::vector<BYTE> heif, unsigned width, unsigned height);
+
 // A JPEG stream of `picture` at quality 95 carrying `segments`.
 std::vector<BYTE> JpegWithSegments(const RgbPicture& picture, const std::vector<JpegSegment>& segments);
 // A flat CMYK JPEG stream as Adobe's writers store it: inverted, with Adobe's segment

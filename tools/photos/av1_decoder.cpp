@@ -10,6 +10,7 @@
 #include "saver/core/picture_budget.h"
 #include "tools/photos/av1_stream_size.h"
 #include "tools/photos/decoded_picture_hand_off.h"
+#include "tools/photos/declared_picture_size.h"
 
 namespace {
 // Above the priority of libheif's own dav1d decoder.
@@ -73,6 +74,10 @@ heif_error PushData(void* decoder, const void* data, size_t size) {
         return DecoderFailure(heif_suberror_End_of_data, "AV1 stream cut short");
     if (width > 0 && !FitsPictureBudget(width, height, kChannels, size))
         return DecoderFailure(heif_suberror_Security_limit_exceeded, TooLargeMessage(width, height));
+    unsigned declaredWidth = 0, declaredHeight = 0;
+    if (width > 0 && DeclaredPictureSize(&declaredWidth, &declaredHeight) &&
+        (width > declaredWidth || height > declaredHeight))
+        return DecoderFailure(heif_suberror_Security_limit_exceeded, LargerThanDeclaredMessage("AV1", width, height));
 
     Dav1dSettings settings;
     dav1d_default_settings(&settings);

@@ -9,8 +9,10 @@
 #include "saver/core/picture_budget.h"
 #include "tools/photos/colour_planes.h"
 #include "tools/photos/colour_profile.h"
+#include "tools/photos/declared_picture_size.h"
 #include "tools/photos/decoded_picture_hand_off.h"
 #include "tools/photos/heif_canvas.h"
+#include "tools/photos/heif_declared_size.h"
 #include "tools/photos/heif_transforms.h"
 #include "tools/photos/icc_segments.h"
 #include "tools/photos/nclx_profile.h"
@@ -278,6 +280,11 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
     // puts together grids and overlays, and alpha planes.
     KeptPicture kept;
     {
+        // The decoders refuse a stream that states a larger picture than the boxes declare
+        // for the pictures decoded.
+        unsigned declaredWidth = 0, declaredHeight = 0;
+        const bool declared = HeifLargestDeclaredSize(bytes, size, &declaredWidth, &declaredHeight);
+        const DeclaringPictureSize declaring(declared, declaredWidth, declaredHeight);
         std::optional<KeepingDecodedPicture> keeping;
         if (!derived && !heif.handleHasAlphaChannel(objects.handle())) keeping.emplace(&kept);
         if (Failed(heif.decodeImage(objects.handle(), objects.imageSlot(), heif_colorspace_undefined,

@@ -6,6 +6,7 @@
 
 #include "saver/core/picture_budget.h"
 #include "tools/photos/decoded_picture_hand_off.h"
+#include "tools/photos/declared_picture_size.h"
 #include "tools/photos/hevc_sps.h"
 
 namespace {
@@ -45,6 +46,22 @@ void FreeDecoder(void* decoder) {
     delete hevc;
 }
 
+// The picture an SPS states against the size the boxes declare for it: the coded picture
+// may exceed the declared one only up to whole coding blocks (64 at most), and the window
+// shown not at all.
+heif_error WithinDeclaredSize(const HevcPictureSizes& sizes) {
+    unsigned width = 0, height = 0;
+    if (!DeclaredPictureSize(&width, &height)) return DecoderOk();
+    const auto wholeBlocks = [](unsigned side) { return (static_cast<unsigned long long>(side) + 63) / 64 * 64; };
+    if (sizes.shownWidth > width || sizes.shownHeight > height)
+        return DecoderFailure(heif_suberror_Security_limit_exceeded,
+                              LargerThanDeclaredMessage("HEVC", sizes.shownWidth, sizes.shownHeight));
+    if (sizes.width > wholeBlocks(width) || sizes.height > wholeBlocks(height))
+        return DecoderFailure(heif_suberror_Security_limit_exceeded,
+                              LargerThanDeclaredMessage("HEVC", sizes.width, sizes.height));
+    return DecoderOk();
+}
+
 heif_error PushData(void* decoder, const void* data, size_t size) {
     const BYTE* bytes = static_cast<const BYTE*>(data);
     for (size_t at = 0; at < size;) {
@@ -54,9 +71,14 @@ heif_error PushData(void* decoder, const void* data, size_t size) {
         at += kLengthBytes;
         if (length > size - at) return DecoderFailure(heif_suberror_End_of_data, "NAL unit cut short");
         // libde265 takes memory for the size the stream states as soon as it meets it.
-        unsigned width = 0, height = 0;
-        if (HevcSpsPictureSize(bytes + at, length, &width, &height) && !FitsPictureBudget(width, height, 3, size))
-            return DecoderFailure(heif_suberror_Security_limit_exceeded, "HEVC picture larger than its data can hold");
+        HevcPictureSizes sizes;
+        if (HevcSpsPictureSizes(bytes + at, length, &sizes)) {
+            if (!FitsPictureBudget(sizes.width, sizes.height, 3, size))
+                return DecoderFailure(heif_suberror_Security_limit_exceeded,
+                                      "HEVC picture larger than its data can hold");
+            const heif_error declared = WithinDeclaredSize(sizes);
+            if (declared.code != heif_error_Ok) return declared;
+        }
         g_functions.pushNal(static_cast<HevcDecoder*>(decoder)->context, bytes + at, static_cast<int>(length), 0,
                             nullptr);
         at += length;

@@ -42,7 +42,7 @@ bool Golomb(NalBits* bits, unsigned* value) {
 }
 }
 
-bool HevcSpsPictureSize(const BYTE* nal, size_t size, unsigned* width, unsigned* height) {
+bool HevcSpsPictureSizes(const BYTE* nal, size_t size, HevcPictureSizes* sizes) {
     if (size < 2 || ((nal[0] >> 1) & 0x3F) != kSpsType) return false;
     NalBits bits(NalBytes(nal + 2, size - 2));
     unsigned maxSubLayersMinus1 = 0, present = 0, ignored = 0, chroma = 0;
@@ -62,6 +62,22 @@ bool HevcSpsPictureSize(const BYTE* nal, size_t size, unsigned* width, unsigned*
         if (levelPresent[i] && !bits.Skip(kLevelBits)) return false;
     }
     if (!Golomb(&bits, &ignored) || !Golomb(&bits, &chroma)) return false;  // SPS id, chroma format
-    if (chroma == 3 && !bits.Skip(1)) return false;                     // separate colour planes
-    return Golomb(&bits, width) && Golomb(&bits, height);
+    unsigned separatePlanes = 0, window = 0;
+    if (chroma == 3 && !bits.Bits(1, &separatePlanes)) return false;
+    if (!Golomb(&bits, &sizes->width) || !Golomb(&bits, &sizes->height) || !bits.Bits(1, &window)) return false;
+    sizes->shownWidth = sizes->width;
+    sizes->shownHeight = sizes->height;
+    if (!window) return true;
+    // The window's offsets count chroma samples.
+    const unsigned unitX = (chroma == 1 || chroma == 2) && !separatePlanes ? 2 : 1;
+    const unsigned unitY = chroma == 1 && !separatePlanes ? 2 : 1;
+    unsigned offsets[4] = {};  // left, right, top, bottom
+    for (unsigned& offset : offsets)
+        if (!Golomb(&bits, &offset)) return false;
+    const unsigned long long cutX = (static_cast<unsigned long long>(offsets[0]) + offsets[1]) * unitX,
+                             cutY = (static_cast<unsigned long long>(offsets[2]) + offsets[3]) * unitY;
+    if (cutX >= sizes->width || cutY >= sizes->height) return false;
+    sizes->shownWidth = sizes->width - static_cast<unsigned>(cutX);
+    sizes->shownHeight = sizes->height - static_cast<unsigned>(cutY);
+    return true;
 }

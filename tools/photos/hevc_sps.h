@@ -3,7 +3,13 @@
 
 #include <cstddef>
 
-// The picture size an HEVC sequence parameter set (a NAL unit of type 33, with its 2-byte
-// header) states, which is what libde265 allocates for before it decodes a picture. False
-// when the unit is no SPS or is cut short; every read is bounded by `size`.
-bool HevcSpsPictureSize(const BYTE* nal, size_t size, unsigned* width, unsigned* height);
+// The picture sizes an HEVC sequence parameter set (a NAL unit of type 33, with its 2-byte
+// header) states.
+struct HevcPictureSizes {
+    unsigned width = 0, height = 0;            // coded: what libde265 allocates for
+    unsigned shownWidth = 0, shownHeight = 0;  // within the conformance window: the picture given
+};
+
+// False when the unit is no SPS, is cut short or its conformance window leaves no
+// picture; every read is bounded by `size`.
+bool HevcSpsPictureSizes(const BYTE* nal, size_t size, HevcPictureSizes* sizes);

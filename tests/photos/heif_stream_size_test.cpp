@@ -1,6 +1,6 @@
-// AVIF photos whose AV1 stream claims a larger picture than the file can hold: refused with
-// one line before dav1d takes memory for it. Run with the libheif DLLs of the distribution
-// beside the test.
+// HEIC and AVIF photos whose HEVC or AV1 stream claims a larger picture than the file can
+// hold, or than its boxes declare: refused with one line before the decoder takes memory
+// for it. Run with the libheif DLLs of the distribution beside the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/av1_obus.h"
+#include "tests/support/photo_fixtures.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/wine_paths.h"
 #include "tools/photos/heif_photo_reader.h"
@@ -16,7 +17,10 @@
 namespace {
 constexpr int kSequenceHeader = 1;
 
+// A photo of 64×48 in four quadrants.
 Bytes QuadrantsAvif() { return ReadFileBytes(SourcePath("tests/pixtool/phone_photos/quadrants.avif")); }
+// One coded picture of 64×64 (the smaller HEIC photos are grids of one padded tile).
+Bytes SquareHeic() { return ReadFileBytes(SourcePath("tests/pixtool/phone_photos/square.heic")); }
 
 unsigned BigEndian(const Bytes& bytes, size_t at) {
     return static_cast<unsigned>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
@@ -125,5 +129,47 @@ TEST(AvifStreamSize, AStreamClaimingMoreThanItsDataCanHoldIsRefusedInOneLine) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(sink.rows, 0);
     }
+}
+
+// Sizes the budget allows, but past the 64×48 that the boxes declare.
+TEST(AvifStreamSize, AStreamLargerThanItsDeclaredSizeIsRefusedInOneLine) {
+    const struct {
+        unsigned width, height;
+    } cases[] = {{128, 96}, {65, 48}, {64, 49}};
+    for (const auto& c : cases) {
+        CountingSink sink;
+        std::string error;
+        EXPECT_FALSE(Read(ClaimingSize(c.width, c.height), &sink, &error));
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_NE(error.find("AV1 picture larger than its declared size (" + size + " in 64x48)"), std::string::npos)
+            << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(sink.rows, 0);
+    }
+}
+
+TEST(HeicStreamSize, AStreamLargerThanItsDeclaredSizeIsRefusedInOneLine) {
+    const struct {
+        unsigned width, height;
+    } cases[] = {{32, 32}, {63, 64}, {64, 63}};
+    for (const auto& c : cases) {
+        CountingSink sink;
+        std::string error;
+        EXPECT_FALSE(Read(DeclaringSize(SquareHeic(), c.width, c.height), &sink, &error));
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_NE(error.find("HEVC picture larger than its declared size (64x64 in " + size + ")"), std::string::npos)
+            << error;
+        EXPECT_EQ(error.rfind("not a readable HEIF or AVIF picture: ", 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(sink.rows, 0);
+    }
+}
+
+TEST(HeicStreamSize, AStreamOfItsDeclaredSizeDecodes) {
+    CountingSink sink;
+    std::string error;
+    ASSERT_TRUE(Read(SquareHeic(), &sink, &error)) << error;
+    EXPECT_EQ(sink.width, 64);
+    EXPECT_EQ(sink.rows, 64);
 }
 }
