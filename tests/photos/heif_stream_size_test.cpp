@@ -107,6 +107,25 @@ bool Read(const Bytes& avif, CountingSink* sink, std::string* error) {
     return heif && ReadHeifPhoto(*heif, avif.data(), avif.size(), request, &photo, sink, error);
 }
 
+// A photo refused before decoding: in one line that names the size its stream claims. The
+// libheif shipped beside pixtool leaves the stream to the import's own decoders, which give
+// `reason`; the newer libheif of Debian's security updates, which the native tests link,
+// weighs the stream's size against the limit the reader sets and refuses it first itself.
+void ExpectRefusedBeforeDecoding(const std::string& error, const CountingSink& sink, const std::string& claimed,
+                                 const std::string& reason) {
+    EXPECT_EQ(error.rfind("not a readable HEIF or AVIF picture: ", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_NE(error.find(claimed), std::string::npos) << error;
+#ifdef _WIN32
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+#else
+    (void)reason;
+#endif
+    EXPECT_EQ(sink.rows, 0);
+}
+
+std::string SizeText(unsigned width, unsigned height) { return std::to_string(width) + "x" + std::to_string(height); }
+
 TEST(AvifStreamSize, TheStreamsOwnSizeDecodesWithLongerSizeFields) {
     CountingSink sink;
     std::string error;
@@ -123,11 +142,8 @@ TEST(AvifStreamSize, AStreamClaimingMoreThanItsDataCanHoldIsRefusedInOneLine) {
         CountingSink sink;
         std::string error;
         EXPECT_FALSE(Read(ClaimingSize(c.width, c.height), &sink, &error));
-        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
-        EXPECT_NE(error.find("AV1 picture larger than its data can hold (" + size + ")"), std::string::npos) << error;
-        EXPECT_EQ(error.rfind("not a readable HEIF or AVIF picture: ", 0), 0u) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-        EXPECT_EQ(sink.rows, 0);
+        const std::string size = SizeText(c.width, c.height);
+        ExpectRefusedBeforeDecoding(error, sink, size, "AV1 picture larger than its data can hold (" + size + ")");
     }
 }
 
@@ -140,11 +156,8 @@ TEST(AvifStreamSize, AStreamLargerThanItsDeclaredSizeIsRefusedInOneLine) {
         CountingSink sink;
         std::string error;
         EXPECT_FALSE(Read(ClaimingSize(c.width, c.height), &sink, &error));
-        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
-        EXPECT_NE(error.find("AV1 picture larger than its declared size (" + size + " in 64x48)"), std::string::npos)
-            << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-        EXPECT_EQ(sink.rows, 0);
+        const std::string size = SizeText(c.width, c.height);
+        ExpectRefusedBeforeDecoding(error, sink, size, "AV1 picture larger than its declared size (" + size + " in 64x48)");
     }
 }
 
@@ -156,12 +169,9 @@ TEST(HeicStreamSize, AStreamLargerThanItsDeclaredSizeIsRefusedInOneLine) {
         CountingSink sink;
         std::string error;
         EXPECT_FALSE(Read(DeclaringSize(SquareHeic(), c.width, c.height), &sink, &error));
-        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
-        EXPECT_NE(error.find("HEVC picture larger than its declared size (64x64 in " + size + ")"), std::string::npos)
-            << error;
-        EXPECT_EQ(error.rfind("not a readable HEIF or AVIF picture: ", 0), 0u) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-        EXPECT_EQ(sink.rows, 0);
+        ExpectRefusedBeforeDecoding(error, sink, "64x64",
+                                    "HEVC picture larger than its declared size (64x64 in " +
+                                        SizeText(c.width, c.height) + ")");
     }
 }
 
