@@ -1,99 +1,48 @@
 #!/usr/bin/env python3
-"""Writes the HEVC stream of each single-picture HEIC file given (the primary item coded as
-`hvc1`) to OUT/NAME.hevc: the NAL units of its `hvcC` box, then the item's data, each unit
-with a 4-byte big-endian length as HEIF stores them. Files of another layout (grids) are
-passed over.
+"""Writes the HEVC stream of each single-picture HEIC file given to OUT/NAME.hevc: the NAL
+units of its `hvcC` box, then the picture's data, each unit with a 4-byte big-endian length
+as HEIF stores them. Files of more than one coded picture (grids) are passed over.
 
 Usage: hevc_stream.py OUT HEIC...
 """
+import importlib.util
 import os
 import struct
 import sys
 
+# The import tests' grid maker reads a single-picture HEIC file's data and hvcC box.
+_spec = importlib.util.spec_from_file_location(
+    "make_grid", os.path.join(os.path.dirname(__file__), "../../tests/pixtool/phone_photos/make-grid.py"))
+make_grid = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(make_grid)
 
-def boxes(data, start, end):
-    at = start
-    while at + 8 <= end:
-        size, kind = struct.unpack(">I4s", data[at:at + 8])
-        header = 8
-        if size == 1:
-            size = struct.unpack(">Q", data[at + 8:at + 16])[0]
-            header = 16
-        elif size == 0:
-            size = end - at
-        yield kind.decode("latin-1"), at + header, at + size
-        at += size
+HVCC_FIXED_FIELDS = 8 + 22  # the box header, then the configuration before its NAL arrays
 
 
-def child(data, start, end, kind):
-    return next(((s, e) for k, s, e in boxes(data, start, end) if k == kind), None)
-
-
-def big(data, at, count):
-    return int.from_bytes(data[at:at + count], "big")
-
-
-def config_units(data, start):
+def config_units(hvcc):
     units = b""
-    at = start + 22  # the configuration's fixed fields
-    arrays = data[at]
+    at = HVCC_FIXED_FIELDS
+    arrays = hvcc[at]
     at += 1
     for _ in range(arrays):
-        count = big(data, at + 1, 2)
+        count = make_grid.number(hvcc, at + 1, 2)
         at += 3
         for _ in range(count):
-            length = big(data, at, 2)
-            units += struct.pack(">I", length) + data[at + 2:at + 2 + length]
+            length = make_grid.number(hvcc, at, 2)
+            units += struct.pack(">I", length) + hvcc[at + 2:at + 2 + length]
             at += 2 + length
     return units
-
-
-def item_data(data, iloc_start, item):
-    version = data[iloc_start]
-    at = iloc_start + 4
-    offset_size, length_size = data[at] >> 4, data[at] & 15
-    base_size, index_size = data[at + 1] >> 4, (data[at + 1] & 15) if version >= 1 else 0
-    at += 2
-    id_size = 2 if version < 2 else 4
-    count = big(data, at, id_size)
-    at += id_size
-    for _ in range(count):
-        item_id = big(data, at, id_size)
-        at += id_size + (2 if version >= 1 else 0) + 2
-        base = big(data, at, base_size)
-        at += base_size
-        extents = big(data, at, 2)
-        at += 2
-        found = b""
-        for _ in range(extents):
-            at += index_size
-            offset = big(data, at, offset_size)
-            length = big(data, at + offset_size, length_size)
-            at += offset_size + length_size
-            found += data[base + offset:base + offset + length]
-        if item_id == item:
-            return found
-    return None
 
 
 def main():
     out = sys.argv[1]
     for path in sys.argv[2:]:
-        data = open(path, "rb").read()
-        meta = child(data, 0, len(data), "meta")
-        pitm = child(data, meta[0] + 4, meta[1], "pitm")
-        primary = big(data, pitm[0] + 4, 2 if data[pitm[0]] == 0 else 4)
-        iprp = child(data, meta[0] + 4, meta[1], "iprp")
-        ipco = child(data, iprp[0], iprp[1], "ipco")
-        hvcc = child(data, ipco[0], ipco[1], "hvcC")
-        iloc = child(data, meta[0] + 4, meta[1], "iloc")
-        picture = item_data(data, iloc[0], primary)
-        # One hvcC box for one coded picture: a grid's tiles bring one each.
-        if sum(1 for k, _, _ in boxes(data, ipco[0], ipco[1]) if k == "hvcC") != 1 or not picture:
+        if open(path, "rb").read().count(b"hvcC") != 1:
             continue
+        picture, boxes = make_grid.tile(path)
         name = os.path.splitext(os.path.basename(path))[0]
         with open(os.path.join(out, name + ".hevc"), "wb") as stream:
-            stream.write(config_units(data, hvcc[0]) + picture)
+            stream.write(config_units(boxes) + picture)
 
 
 main()

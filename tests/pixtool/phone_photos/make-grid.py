@@ -104,4 +104,5 @@ def main():
     open(out, "wb").write(ftyp + meta + box(b"mdat", b"".join(payloads)))
 
 
-main()
+if __name__ == "__main__":
+    main()
