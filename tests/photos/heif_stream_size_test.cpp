@@ -134,30 +134,25 @@ TEST(AvifStreamSize, TheStreamsOwnSizeDecodesWithLongerSizeFields) {
     EXPECT_EQ(sink.rows, 48);
 }
 
-TEST(AvifStreamSize, AStreamClaimingMoreThanItsDataCanHoldIsRefusedInOneLine) {
+// More than the file's data can hold, or sizes the budget allows but past the 64×48 that
+// the boxes declare.
+TEST(AvifStreamSize, AStreamClaimingTooLargeAPictureIsRefusedInOneLine) {
     const struct {
         unsigned width, height;
-    } cases[] = {{16000, 16000}, {65536, 65536}, {4032, 3024}};
+        const char* reason;
+    } cases[] = {
+        {16000, 16000, "AV1 picture larger than its data can hold (16000x16000)"},
+        {65536, 65536, "AV1 picture larger than its data can hold (65536x65536)"},
+        {4032, 3024, "AV1 picture larger than its data can hold (4032x3024)"},
+        {128, 96, "AV1 picture larger than its declared size (128x96 in 64x48)"},
+        {65, 48, "AV1 picture larger than its declared size (65x48 in 64x48)"},
+        {64, 49, "AV1 picture larger than its declared size (64x49 in 64x48)"},
+    };
     for (const auto& c : cases) {
         CountingSink sink;
         std::string error;
         EXPECT_FALSE(Read(ClaimingSize(c.width, c.height), &sink, &error));
-        const std::string size = SizeText(c.width, c.height);
-        ExpectRefusedBeforeDecoding(error, sink, size, "AV1 picture larger than its data can hold (" + size + ")");
-    }
-}
-
-// Sizes the budget allows, but past the 64×48 that the boxes declare.
-TEST(AvifStreamSize, AStreamLargerThanItsDeclaredSizeIsRefusedInOneLine) {
-    const struct {
-        unsigned width, height;
-    } cases[] = {{128, 96}, {65, 48}, {64, 49}};
-    for (const auto& c : cases) {
-        CountingSink sink;
-        std::string error;
-        EXPECT_FALSE(Read(ClaimingSize(c.width, c.height), &sink, &error));
-        const std::string size = SizeText(c.width, c.height);
-        ExpectRefusedBeforeDecoding(error, sink, size, "AV1 picture larger than its declared size (" + size + " in 64x48)");
+        ExpectRefusedBeforeDecoding(error, sink, SizeText(c.width, c.height), c.reason);
     }
 }
 
