@@ -7,18 +7,24 @@ namespace {
 // round; after all of them (for two pictures a chance of 1 in 2^32) it opens the round.
 constexpr int kSeedTries = 32;
 
-bool Before(uint32_t place, const CString& name, uint32_t otherPlace, const CString& otherName) {
+bool Before(uint32_t place, const char* name, uint32_t otherPlace, const char* otherName) {
     if (place != otherPlace) return place < otherPlace;
     return std::strcmp(name, otherName) < 0;
 }
 }  // namespace
 
-uint32_t PlaceInRound(uint32_t seed, const CString& name) {
+RoundNames RoundNamesOf(const std::vector<CString>& names) {
+    return {names.size(), [&names](size_t index) { return static_cast<const char*>(names[index]); }};
+}
+
+uint32_t PlaceInRound(uint32_t seed, const CString& name) { return PlaceInRound(seed, static_cast<const char*>(name)); }
+
+uint32_t PlaceInRound(uint32_t seed, const char* name) {
     // FNV-1a over the name from a seed-dependent start, then a finalising mix so that
     // names differing in their last letter land far apart.
     uint32_t hash = 2166136261u ^ (seed * 0x9E3779B9u);
-    for (const char ch : name.str()) {
-        hash ^= static_cast<unsigned char>(ch);
+    for (; *name; ++name) {
+        hash ^= static_cast<unsigned char>(*name);
         hash *= 16777619u;
     }
     hash ^= seed;
@@ -30,25 +36,31 @@ uint32_t PlaceInRound(uint32_t seed, const CString& name) {
     return hash;
 }
 
-int NextInRound(const std::vector<CString>& names, const CString& current, uint32_t seed) {
+int NextInRound(const RoundNames& names, const CString& current, uint32_t seed) {
     const bool fromStart = current.IsEmpty();
     const uint32_t currentPlace = fromStart ? 0 : PlaceInRound(seed, current);
     int next = -1;
     uint32_t nextPlace = 0;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const CString& name = names[i];
-        if (name.IsEmpty()) continue;
+    const char* nextName = nullptr;
+    for (size_t i = 0; i < names.count; ++i) {
+        const char* name = names.at(i);
+        if (!*name) continue;
         const uint32_t place = PlaceInRound(seed, name);
         if (!fromStart && !Before(currentPlace, current, place, name)) continue;
-        if (next < 0 || Before(place, name, nextPlace, names[static_cast<size_t>(next)])) {
+        if (next < 0 || Before(place, name, nextPlace, nextName)) {
             next = static_cast<int>(i);
             nextPlace = place;
+            nextName = name;
         }
     }
     return next;
 }
 
-RoundChoice ChooseInRound(const std::vector<CString>& names, const CString& current, uint32_t seed,
+int NextInRound(const std::vector<CString>& names, const CString& current, uint32_t seed) {
+    return NextInRound(RoundNamesOf(names), current, seed);
+}
+
+RoundChoice ChooseInRound(const RoundNames& names, const CString& current, uint32_t seed,
                           const std::function<uint32_t()>& newSeed) {
     if (seed != 0) {
         const int next = NextInRound(names, current, seed);
@@ -59,7 +71,12 @@ RoundChoice ChooseInRound(const std::vector<CString>& names, const CString& curr
         uint32_t fresh = newSeed();
         if (fresh == 0) fresh = 1;
         choice = {NextInRound(names, CString(), fresh), fresh};
-        if (choice.index < 0 || names[static_cast<size_t>(choice.index)] != current) break;
+        if (choice.index < 0 || current != names.at(static_cast<size_t>(choice.index))) break;
     }
     return choice;
+}
+
+RoundChoice ChooseInRound(const std::vector<CString>& names, const CString& current, uint32_t seed,
+                          const std::function<uint32_t()>& newSeed) {
+    return ChooseInRound(RoundNamesOf(names), current, seed, newSeed);
 }
