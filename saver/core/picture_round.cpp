@@ -1,30 +1,26 @@
 #include "saver/core/picture_round.h"
 
-#include <cstring>
-
 namespace {
 // New seeds are drawn a few times at most to keep the picture shown last from opening a
 // round; after all of them (for two pictures a chance of 1 in 2^32) it opens the round.
 constexpr int kSeedTries = 32;
 
-bool Before(uint32_t place, const char* name, uint32_t otherPlace, const char* otherName) {
+bool Before(uint32_t place, std::string_view name, uint32_t otherPlace, std::string_view otherName) {
     if (place != otherPlace) return place < otherPlace;
-    return std::strcmp(name, otherName) < 0;
+    return name < otherName;
 }
 }  // namespace
 
 RoundNames RoundNamesOf(const std::vector<CString>& names) {
-    return {names.size(), [&names](size_t index) { return static_cast<const char*>(names[index]); }};
+    return {names.size(), [&names](size_t index) { return std::string_view(names[index].str()); }};
 }
 
-uint32_t PlaceInRound(uint32_t seed, const CString& name) { return PlaceInRound(seed, static_cast<const char*>(name)); }
-
-uint32_t PlaceInRound(uint32_t seed, const char* name) {
+uint32_t PlaceInRound(uint32_t seed, std::string_view name) {
     // FNV-1a over the name from a seed-dependent start, then a finalising mix so that
     // names differing in their last letter land far apart.
     uint32_t hash = 2166136261u ^ (seed * 0x9E3779B9u);
-    for (; *name; ++name) {
-        hash ^= static_cast<unsigned char>(*name);
+    for (const char ch : name) {
+        hash ^= static_cast<unsigned char>(ch);
         hash *= 16777619u;
     }
     hash ^= seed;
@@ -38,15 +34,16 @@ uint32_t PlaceInRound(uint32_t seed, const char* name) {
 
 int NextInRound(const RoundNames& names, const CString& current, uint32_t seed) {
     const bool fromStart = current.IsEmpty();
-    const uint32_t currentPlace = fromStart ? 0 : PlaceInRound(seed, current);
+    const std::string_view currentName = current.str();
+    const uint32_t currentPlace = fromStart ? 0 : PlaceInRound(seed, currentName);
     int next = -1;
     uint32_t nextPlace = 0;
-    const char* nextName = nullptr;
+    std::string_view nextName;
     for (size_t i = 0; i < names.count; ++i) {
-        const char* name = names.at(i);
-        if (!*name) continue;
+        const std::string_view name = names.at(i);
+        if (name.empty()) continue;
         const uint32_t place = PlaceInRound(seed, name);
-        if (!fromStart && !Before(currentPlace, current, place, name)) continue;
+        if (!fromStart && !Before(currentPlace, currentName, place, name)) continue;
         if (next < 0 || Before(place, name, nextPlace, nextName)) {
             next = static_cast<int>(i);
             nextPlace = place;
@@ -71,7 +68,7 @@ RoundChoice ChooseInRound(const RoundNames& names, const CString& current, uint3
         uint32_t fresh = newSeed();
         if (fresh == 0) fresh = 1;
         choice = {NextInRound(names, CString(), fresh), fresh};
-        if (choice.index < 0 || current != names.at(static_cast<size_t>(choice.index))) break;
+        if (choice.index < 0 || current.str() != names.at(static_cast<size_t>(choice.index))) break;
     }
     return choice;
 }

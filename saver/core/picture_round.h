@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 #include "framework/cstring.h"
 
@@ -12,14 +13,13 @@
 // removed one simply leaves, and neither disturbs the others' places.
 
 // The place of `name` in the round of `seed`.
-uint32_t PlaceInRound(uint32_t seed, const CString& name);
-uint32_t PlaceInRound(uint32_t seed, const char* name);
+uint32_t PlaceInRound(uint32_t seed, std::string_view name);
 
 // The names a round runs over, by index, so that a folder's names need not become
-// strings one by one: `count` of them, `at(index)` NUL-terminated.
+// strings one by one: `count` of them, the one at `index` given by `at(index)`.
 struct RoundNames {
     size_t count;
-    std::function<const char*(size_t index)> at;
+    std::function<std::string_view(size_t index)> at;
 };
 // The names of `names`, which must outlive the result.
 RoundNames RoundNamesOf(const std::vector<CString>& names);

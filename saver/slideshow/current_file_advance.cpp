@@ -1,6 +1,7 @@
 #include "saver/slideshow/current_file_advance.h"
 
 #include <ctime>
+#include <string_view>
 
 #include "saver/core/picture_order.h"
 #include "saver/core/picture_round.h"
@@ -76,8 +77,10 @@ CString NextFromFolder(SettingsRecord& record, FolderCache& folder, const CStrin
         return pictures[static_cast<size_t>(PickRandom(static_cast<int>(pictures.size()),
                                                        pictures.size() < 2 ? 0 : DrawForFolder()))];
     case ORDER_RANDOM_ONCE: {
-        const int next = NextOfRound(record, {pictures.size(), [&pictures](size_t i) { return pictures[i]; }},
-                                     currentName);
+        const int next = NextOfRound(
+            record,
+            {pictures.size(), [&pictures](size_t i) { return std::string_view(pictures[i], pictures.LengthOf(i)); }},
+            currentName);
         return next < 0 ? CString() : CString(pictures[static_cast<size_t>(next)]);
     }
     default:
