@@ -10,6 +10,8 @@
 #include "saver/resources/config_ids.h"
 #include "saver/settings/setting_values.h"
 #include "saver/core/folder_listing.h"
+#include "saver/slideshow/current_file_advance.h"
+#include "saver/slideshow/folder_cache.h"
 #include "saver/slideshow/kept_listing_file.h"
 #include "tests/config/sheet_driver.h"
 #include "tests/support/folder_listing.h"
@@ -348,7 +350,7 @@ TEST_F(ConfigTest, TheAppliedFolderHasItsListingKept) {
     WriteSaverString("Directory", opened);
     RunSheet([&](SheetDriver& user) {
         user.SetText(IDC_DIRECTORY, applied);
-        user.Click(IDC_CYCLE_RANDOM);
+        user.Click(IDC_CHANGE_EACH_RUN);
         user.PressApply();
         user.SetText(IDC_DIRECTORY, cancelled);
         user.Click(IDC_CYCLE_ALPHABETICAL);
@@ -365,6 +367,24 @@ TEST_F(ConfigTest, TheAppliedFolderHasItsListingKept) {
         EXPECT_EQ(kept.sorted.size(), 2u) << folder;
     }
     EXPECT_EQ(::GetFileAttributesA(KeptListingPath(cancelled.c_str())), INVALID_FILE_ATTRIBUTES);
+
+    // The saver's starts take that listing as it stands (one it refused would be written
+    // anew) and step through the folder in its order.
+    const std::string keptPath = KeptListingPath(applied.c_str()).str();
+    auto keptTime = [&] {
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        EXPECT_TRUE(::GetFileAttributesExA(keptPath.c_str(), GetFileExInfoStandard, &data));
+        return static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32 | data.ftLastWriteTime.dwLowDateTime;
+    };
+    const uint64_t keptAt = keptTime();
+    m_app->LoadSettings();
+    m_app->Settings().CurrentFile = (applied + "\\a.pix").c_str();
+    for (const char* expected : {"b.pix", "a.pix", "b.pix"}) {
+        FolderCache run;
+        ASSERT_TRUE(AdvanceToNextPicture(*m_app, m_app->m_hFindScan, run));
+        EXPECT_EQ(m_app->Settings().CurrentFile, (applied + "\\" + expected).c_str());
+    }
+    EXPECT_EQ(keptTime(), keptAt);
 }
 
 // The shuffled orders: a third choice for the folder and a choice for the list, each shown
