@@ -43,7 +43,7 @@ PictureNames::PictureNames(std::initializer_list<const char*> names) {
 }
 
 void PictureNames::Append(const char* name, size_t length) {
-    m_starts.push_back(static_cast<uint32_t>(m_bytes.size()));
+    m_starts.push_back(m_bytes.size());
     m_bytes.append(name, length);
     m_bytes += '\0';
 }
@@ -60,7 +60,7 @@ BOOL PictureNames::Assign(const char* bytes, size_t size, size_t count) {
             m_starts.clear();
             return FALSE;
         }
-        m_starts.push_back(static_cast<uint32_t>(at - bytes));
+        m_starts.push_back(static_cast<size_t>(at - bytes));
         at = nul + 1;
     }
     if (m_starts.size() != count) {

@@ -31,7 +31,7 @@ public:
 
 private:
     std::string m_bytes;
-    std::vector<uint32_t> m_starts;
+    std::vector<size_t> m_starts;
 };
 
 // A picture folder's listing as the saver keeps it in a file from one run to the next, so
