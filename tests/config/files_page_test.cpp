@@ -333,8 +333,8 @@ TEST_F(ConfigTest, RemovingManySelectedKeepsTheRestInOrder) {
 }
 
 // The sheet keeps the listing of the folder the saver will show, so that the saver's first
-// start there need not read it: the folder it opens with, and the one applied; not one
-// typed and then cancelled.
+// start there need not read it: the folder it opens with (when nothing else is applied),
+// and the one applied; not one typed and then cancelled.
 TEST_F(ConfigTest, TheAppliedFolderHasItsListingKept) {
     std::string folders[3];
     for (int i = 0; i < 3; ++i) {
@@ -348,6 +348,10 @@ TEST_F(ConfigTest, TheAppliedFolderHasItsListingKept) {
     const std::string& cancelled = folders[2];
     WriteSaverDword("FileMode", SOURCE_DIRECTORY);
     WriteSaverString("Directory", opened);
+    RunSheet([&](SheetDriver& user) {
+        user.PressCancel();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
     RunSheet([&](SheetDriver& user) {
         user.SetText(IDC_DIRECTORY, applied);
         user.Click(IDC_CHANGE_EACH_RUN);
