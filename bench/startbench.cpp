@@ -4,7 +4,9 @@
 //   startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS
 // The folders hold p000000.pix ... (the count of them) of one picture drawn over the centre.
 // Each run takes every case in turn: list mode, folder mode on a first start (no listing
-// kept) and folder mode on a later start; in folder mode the list holds the few pictures.
+// kept), folder mode on a later start, and folder mode on the first start after the
+// configuration sheet was opened on the folder and closed with OK (which also times the
+// sheet's OK); in folder mode the list holds the few pictures.
 // Prints the median and the range in milliseconds.
 #include <windows.h>
 
@@ -110,6 +112,36 @@ double TimeToFirstPicture(const std::string& saver) {
     return shown;
 }
 
+// The configuration sheet opened on the folder (as after choosing it) and closed with OK at
+// once: milliseconds from OK until the sheet is gone (`closed`) and until the program has
+// ended (`ended`, after it kept the folder's listing). FALSE when the sheet never came.
+BOOL SheetOk(const std::string& saver, double* closed, double* ended) {
+    std::string command = "\"" + saver + "\" /c";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return FALSE;
+    const UniqueKernelHandle processHandle(process.hProcess), thread(process.hThread);
+    HWND sheet = nullptr, ok = nullptr;
+    for (int i = 0; i < 3000 && !ok; ++i) {
+        sheet = ::FindWindowA("#32770", kProductTitle);
+        ok = sheet ? ::FindWindowExA(sheet, nullptr, "Button", "OK") : nullptr;
+        if (!ok) ::Sleep(10);
+    }
+    if (!ok) {
+        ::TerminateProcess(processHandle.get(), 1);
+        return FALSE;
+    }
+    const double pressed = NowMilliseconds();
+    ::PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    while (::IsWindow(sheet) && NowMilliseconds() - pressed < 30000) ::Sleep(1);
+    *closed = NowMilliseconds() - pressed;
+    ::WaitForSingleObject(processHandle.get(), 30000);
+    *ended = NowMilliseconds() - pressed;
+    return TRUE;
+}
+
 struct Case {
     const char* name;
     const Folder* folder;
@@ -118,13 +150,28 @@ struct Case {
     std::vector<double> times;
 };
 
-void Print(const Case& c) {
-    std::vector<double> times = c.times;
+// The first start in a folder after the sheet's OK on it, and that OK: until the sheet
+// closed and until the program ended.
+struct SheetCase {
+    const Folder* folder;
+    std::vector<double> times, closed, ended;
+};
+
+double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
-    const double median = times.size() % 2 ? times[times.size() / 2]
-                                           : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
-    std::printf("%-28s %7d pictures: median %6.0f ms (%.0f to %.0f, %zu runs)\n", c.name, c.folder->count, median,
-                times.front(), times.back(), times.size());
+    return times.size() % 2 ? times[times.size() / 2] : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
+}
+
+void Print(const Case& c) {
+    const auto [lowest, highest] = std::minmax_element(c.times.begin(), c.times.end());
+    std::printf("%-28s %7d pictures: median %6.0f ms (%.0f to %.0f, %zu runs)\n", c.name, c.folder->count,
+                Median(c.times), *lowest, *highest, c.times.size());
+}
+
+void Print(const SheetCase& c) {
+    Print(Case{"folder, after the sheet's OK", c.folder, true, false, c.times});
+    std::printf("%-28s %7d pictures: OK to closed, median %.0f ms; to the program's end %.0f ms\n", "  the sheet",
+                c.folder->count, Median(c.closed), Median(c.ended));
 }
 }  // namespace
 
@@ -142,6 +189,7 @@ int main(int argc, char** argv) {
         cases.push_back({"folder, first start", folder, true, false, {}});
         cases.push_back({"folder, later start", folder, true, true, {}});
     }
+    std::vector<SheetCase> sheetCases = {{&small, {}, {}, {}}, {&large, {}, {}, {}}};
     // A start that is not counted: the saver's first start loads it from the disk.
     Configure(small, false, small);
     TimeToFirstPicture(saver);
@@ -156,7 +204,25 @@ int main(int argc, char** argv) {
             }
             c.times.push_back(time);
         }
+        for (SheetCase& c : sheetCases) {
+            Configure(*c.folder, true, small);
+            ForgetKeptListing(c.folder->path.c_str());
+            double closed = 0, ended = 0;
+            if (!SheetOk(saver, &closed, &ended)) {
+                std::fprintf(stderr, "%d pictures: the sheet never came\n", c.folder->count);
+                return 1;
+            }
+            c.closed.push_back(closed);
+            c.ended.push_back(ended);
+            const double time = TimeToFirstPicture(saver);
+            if (time < 0) {
+                std::fprintf(stderr, "after the sheet, %d pictures: no picture within 30 s\n", c.folder->count);
+                return 1;
+            }
+            c.times.push_back(time);
+        }
     }
     for (const Case& c : cases) Print(c);
+    for (const SheetCase& c : sheetCases) Print(c);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "framework/ddx_functions.h"
 #include "saver/config/page_rules.h"
 #include "saver/resources/config_ids.h"
+#include "saver/settings/setting_values.h"
 
 namespace {
 constexpr DWORD kMinChangeSeconds = 1;
@@ -56,6 +57,14 @@ BOOL CFilesPropPage::OnInitDialog() {
     m_lstFiles.LoadFromFileString(m_strFiles);
     m_spinChangeTime.SetRange(kSpinLowest, kSpinHighest);
     UpdateControls();
+    // The saver's folder is kept up to date from the start: Cancel leaves it the saver's.
+    if (m_nFileMode == SOURCE_DIRECTORY) m_folderListing.Keep(m_strDirectory);
+    return TRUE;
+}
+
+BOOL CFilesPropPage::OnApply() {
+    if (!CPropertyPage::OnApply()) return FALSE;
+    if (m_nFileMode == SOURCE_DIRECTORY) m_folderListing.Keep(m_strDirectory);
     return TRUE;
 }
 
@@ -108,4 +117,5 @@ void CFilesPropPage::OnSelectDirectory() {
     m_strDirectory = folder;
     SetDlgItemText(IDC_DIRECTORY, m_strDirectory);
     MarkChangedAndRefresh();
+    m_folderListing.Read(folder);
 }

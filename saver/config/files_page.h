@@ -3,6 +3,7 @@
 #include "framework/controls.h"
 #include "framework/propsheet.h"
 #include "saver/config/file_list_box.h"
+#include "saver/config/folder_listing_keeper.h"
 
 // First page: where the pictures come from and when they change.
 class CFilesPropPage : public CPropertyPage {
@@ -11,6 +12,8 @@ public:
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // OK or Apply: the folder applied in folder mode gets its listing kept for the saver.
+    BOOL OnApply() override;
     // Enables and shows the controls that fit the chosen modes.
     void UpdateControls();
 
@@ -39,4 +42,7 @@ protected:
 
 private:
     void MarkChangedAndRefresh();
+
+    // Reads the chosen folder while the sheet is in use.
+    FolderListingKeeper m_folderListing;
 };

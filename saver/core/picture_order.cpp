@@ -30,11 +30,8 @@ CString NameOfPath(const CString& path) {
     return slash < 0 ? path : path.Mid(slash + 1);
 }
 
-CString ReferenceName(const std::vector<CString>& pictures, const CString& lastEntry, const CString& currentName) {
-    for (const CString& picture : pictures) {
-        if (picture == currentName) return currentName;
-    }
-    return lastEntry.IsEmpty() ? currentName : lastEntry;
+CString ReferenceName(BOOL currentIsPicture, const CString& lastEntry, const CString& currentName) {
+    return currentIsPicture || lastEntry.IsEmpty() ? currentName : lastEntry;
 }
 
 std::vector<int> SortedPictures(int count, const std::function<bool(int a, int b)>& less) {
@@ -49,6 +46,15 @@ int NextAlphabetical(const std::vector<int>& sorted, const std::function<int(int
     const auto after = std::partition_point(sorted.begin(), sorted.end(),
                                             [&](int picture) { return compareToReference(picture) <= 0; });
     return after == sorted.end() ? sorted.front() : *after;
+}
+
+BOOL SortedHolds(const std::vector<int>& sorted, const std::function<int(int picture)>& compareToName,
+                 const std::function<bool(int picture)>& isName) {
+    auto alike = std::partition_point(sorted.begin(), sorted.end(), [&](int picture) { return compareToName(picture) < 0; });
+    for (; alike != sorted.end() && compareToName(*alike) == 0; ++alike) {
+        if (isName(*alike)) return TRUE;
+    }
+    return FALSE;
 }
 
 int PickRandom(int count, int r) {

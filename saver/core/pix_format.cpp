@@ -13,17 +13,22 @@ void MakePixHeader(BYTE header[kPixHeaderSize], DWORD streamLength, int width, i
     header[17] = static_cast<BYTE>(height >> 8);
 }
 
-bool HasPixHeader(const char* path) {
-    const size_t length = path ? std::strlen(path) : 0;
-    if (length < 3) return false;
-    const char* tail = path + length - 3;
+namespace {
+// The three characters at `tail` are "pix" in any letter case.
+bool IsPix(const char* tail) {
     return (tail[0] == 'P' || tail[0] == 'p') && (tail[1] == 'I' || tail[1] == 'i') && (tail[2] == 'X' || tail[2] == 'x');
 }
+}  // namespace
 
-BOOL IsPictureFileName(const CString& name) {
+bool HasPixHeader(const char* path) {
+    const size_t length = path ? std::strlen(path) : 0;
+    return length >= 3 && IsPix(path + length - 3);
+}
+
+BOOL IsPictureFileName(const CString& name) { return IsPictureFileName(name.str().c_str(), name.str().size()); }
+
+BOOL IsPictureFileName(const char* name, size_t length) {
     // The text after the last "." is "pix" exactly when the name ends in "." and "pix";
     // checked in place, since a folder's 100 000 names pass here at every scan.
-    const std::string& text = name.str();
-    const size_t length = text.size();
-    return length >= 4 && text[length - 4] == '.' && HasPixHeader(text.c_str() + length - 3);
+    return length >= 4 && name[length - 4] == '.' && IsPix(name + length - 3);
 }

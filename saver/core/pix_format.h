@@ -30,3 +30,4 @@ bool HasPixHeader(const char* path);
 // The slideshow's rule: a folder entry is a picture when the text after the last "." of
 // its name is "pix" in any letter case.
 BOOL IsPictureFileName(const CString& name);
+BOOL IsPictureFileName(const char* name, size_t length);

@@ -1,6 +1,7 @@
 #include "saver/slideshow/current_file_advance.h"
 
 #include <ctime>
+#include <string_view>
 
 #include "saver/core/picture_order.h"
 #include "saver/core/picture_round.h"
@@ -31,37 +32,59 @@ uint32_t NewRoundSeed() {
 }
 
 // Moves on through the shuffled round among `names`; the seed is written when it changed.
-// Empty when there is no picture.
-CString NextOfRound(SettingsRecord& record, const std::vector<CString>& names, const CString& current) {
+// -1 when there is no picture.
+int NextOfRound(SettingsRecord& record, const RoundNames& names, const CString& current) {
     SaverSettings& s = record.Settings();
     const RoundChoice choice = ChooseInRound(names, current, s.RoundSeed, NewRoundSeed);
-    if (choice.index < 0) return CString();
-    if (choice.seed != s.RoundSeed) {
+    if (choice.index >= 0 && choice.seed != s.RoundSeed) {
         s.RoundSeed = choice.seed;
         record.WriteRoundSeed();
     }
-    return names[static_cast<size_t>(choice.index)];
+    return choice.index;
+}
+
+// Empty when there is no picture.
+CString NextOfRound(SettingsRecord& record, const std::vector<CString>& names, const CString& current) {
+    const int next = NextOfRound(record, RoundNamesOf(names), current);
+    return next < 0 ? CString() : names[static_cast<size_t>(next)];
+}
+
+// The folder's alphabetical successor of `currentName`, by binary searches over the kept
+// sort order: whether the current name is one of the pictures (among those that sort alike
+// to it), then the picture after the reference name. Sort keys order names as the system's
+// comparison does.
+size_t NextAlphabeticalInFolder(FolderCache& folder, const CString& currentName) {
+    const PictureNames& pictures = folder.Pictures();
+    const std::vector<int>& sorted = folder.SortedPictures();
+    auto keyOf = [&pictures](int picture) {
+        const size_t index = static_cast<size_t>(picture);
+        return SortKeyOf(pictures[index], pictures.LengthOf(index));
+    };
+    const std::string currentKey = SortKeyOf(currentName);
+    const BOOL currentIsPicture = SortedHolds(
+        sorted, [&](int picture) { return keyOf(picture).compare(currentKey); },
+        [&](int picture) { return currentName == pictures[static_cast<size_t>(picture)]; });
+    const std::string reference = SortKeyOf(ReferenceName(currentIsPicture, folder.LastEntry(), currentName));
+    return static_cast<size_t>(NextAlphabetical(sorted, [&](int picture) { return keyOf(picture).compare(reference); }));
 }
 
 CString NextFromFolder(SettingsRecord& record, FolderCache& folder, const CString& currentName) {
     const SaverSettings& s = record.Settings();
-    const std::vector<CString>& pictures = folder.Pictures();
+    const PictureNames& pictures = folder.Pictures();
     if (pictures.empty()) return CString();
     switch (s.DirChangeMode) {
     case ORDER_RANDOM:
         return pictures[static_cast<size_t>(PickRandom(static_cast<int>(pictures.size()),
                                                        pictures.size() < 2 ? 0 : DrawForFolder()))];
-    case ORDER_RANDOM_ONCE:
-        return NextOfRound(record, pictures, currentName);
-    default: {
-        // A binary search over the kept sort order; sort keys order names as the system's
-        // comparison does.
-        const std::string reference = SortKeyOf(ReferenceName(folder.Pictures(), folder.LastEntry(), currentName));
-        const int next = NextAlphabetical(folder.SortedPictures(), [&](int picture) {
-            return SortKeyOf(pictures[static_cast<size_t>(picture)]).compare(reference);
-        });
-        return pictures[static_cast<size_t>(next)];
+    case ORDER_RANDOM_ONCE: {
+        const int next = NextOfRound(
+            record,
+            {pictures.size(), [&pictures](size_t i) { return std::string_view(pictures[i], pictures.LengthOf(i)); }},
+            currentName);
+        return next < 0 ? CString() : CString(pictures[static_cast<size_t>(next)]);
     }
+    default:
+        return pictures[NextAlphabeticalInFolder(folder, currentName)];
     }
 }
 

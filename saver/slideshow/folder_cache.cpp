@@ -44,10 +44,10 @@ std::vector<CString> ReadFolder(const CString& directory, UniqueFind& scan) {
 uint32_t SortLocale() { return static_cast<uint32_t>(::GetSystemDefaultLCID()); }
 
 // The listing of a folder read just now.
-FolderListing ListingOf(const CString& directory, uint64_t lastWrite, std::vector<CString> entries) {
+FolderListing ListingOf(const CString& directory, uint64_t lastWrite, const std::vector<CString>& entries) {
     FolderListing listing{directory, lastWrite, SortLocale(), {}, entries.empty() ? CString() : entries.back(), {}};
-    for (CString& entry : entries) {
-        if (IsPictureFileName(entry)) listing.pictures.push_back(std::move(entry));
+    for (const CString& entry : entries) {
+        if (IsPictureFileName(entry)) listing.pictures.Append(entry, entry.str().size());
     }
     return listing;
 }
@@ -86,7 +86,8 @@ const std::vector<int>& FolderCache::SortedPictures() {
     if (m_listing.sorted.size() != m_listing.pictures.size()) {
         std::vector<std::string> keys;
         keys.reserve(m_listing.pictures.size());
-        for (const CString& name : m_listing.pictures) keys.push_back(SortKeyOf(name));
+        const PictureNames& names = m_listing.pictures;
+        for (size_t i = 0; i < names.size(); ++i) keys.push_back(SortKeyOf(names[i], names.LengthOf(i)));
         m_listing.sorted = ::SortedPictures(static_cast<int>(keys.size()), [&keys](int a, int b) {
             return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
         });
@@ -102,11 +103,14 @@ void FolderCache::Keep() {
     m_changed = false;
 }
 
-std::string SortKeyOf(const CString& name) {
+std::string SortKeyOf(const char* name, size_t length) {
     const DWORD flags = LCMAP_SORTKEY | SORT_STRINGSORT;
-    const int size = ::LCMapStringA(LOCALE_SYSTEM_DEFAULT, flags, name, name.GetLength(), nullptr, 0);
+    const int nameLength = static_cast<int>(length);
+    const int size = ::LCMapStringA(LOCALE_SYSTEM_DEFAULT, flags, name, nameLength, nullptr, 0);
     if (size <= 0) return std::string();
     std::string key(static_cast<size_t>(size), '\0');
-    ::LCMapStringA(LOCALE_SYSTEM_DEFAULT, flags, name, name.GetLength(), reinterpret_cast<char*>(&key[0]), size);
+    ::LCMapStringA(LOCALE_SYSTEM_DEFAULT, flags, name, nameLength, reinterpret_cast<char*>(&key[0]), size);
     return key;
 }
+
+std::string SortKeyOf(const CString& name) { return SortKeyOf(name, name.str().size()); }

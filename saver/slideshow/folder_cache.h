@@ -17,7 +17,7 @@ public:
     void Refresh(const CString& directory, UniqueFind& scan);
 
     // The picture entries, in the order the file system returned them.
-    const std::vector<CString>& Pictures() const { return m_listing.pictures; }
+    const PictureNames& Pictures() const { return m_listing.pictures; }
     // The folder's last entry in that order, whatever its kind; empty when it has none.
     const CString& LastEntry() const { return m_listing.lastEntry; }
     // Indexes of Pictures() in the system's string sort for the default locale (the
@@ -39,4 +39,5 @@ private:
 
 // The system's sort key of `name` for the default locale's string sort: two keys compared
 // byte by byte order their names as the system's comparison does.
+std::string SortKeyOf(const char* name, size_t length);
 std::string SortKeyOf(const CString& name);

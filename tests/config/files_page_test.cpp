@@ -9,7 +9,12 @@
 
 #include "saver/resources/config_ids.h"
 #include "saver/settings/setting_values.h"
+#include "saver/core/folder_listing.h"
+#include "saver/slideshow/current_file_advance.h"
+#include "saver/slideshow/folder_cache.h"
+#include "saver/slideshow/kept_listing_file.h"
 #include "tests/config/sheet_driver.h"
+#include "tests/support/folder_listing.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/wine_paths.h"
 
@@ -325,6 +330,65 @@ TEST_F(ConfigTest, RemovingManySelectedKeepsTheRestInOrder) {
     std::string expected;
     for (int i = 1; i < 100; i += 2) expected += "C:\\p\\" + std::to_string(i) + ".pix|";
     EXPECT_EQ(SavedFiles(), expected);
+}
+
+// The sheet keeps the listing of the folder the saver will show, so that the saver's first
+// start there need not read it: the folder it opens with (when nothing else is applied),
+// and the one applied; not one typed and then cancelled.
+TEST_F(ConfigTest, TheAppliedFolderHasItsListingKept) {
+    std::string folders[3];
+    for (int i = 0; i < 3; ++i) {
+        folders[i] = ScratchDir("sheet_listing_" + std::to_string(i));
+        MakeFiles(folders[i], {"b.pix", "a.pix", "notes.txt"});
+        SetFolderTimeMinuteAgo(folders[i]);
+        ForgetKeptListing(folders[i].c_str());
+    }
+    const std::string& opened = folders[0];
+    const std::string& applied = folders[1];
+    const std::string& cancelled = folders[2];
+    WriteSaverDword("FileMode", SOURCE_DIRECTORY);
+    WriteSaverString("Directory", opened);
+    RunSheet([&](SheetDriver& user) {
+        user.PressCancel();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
+    RunSheet([&](SheetDriver& user) {
+        user.SetText(IDC_DIRECTORY, applied);
+        user.Click(IDC_CHANGE_EACH_RUN);
+        user.PressApply();
+        user.SetText(IDC_DIRECTORY, cancelled);
+        user.Click(IDC_CYCLE_ALPHABETICAL);
+        user.PressCancel();
+        EXPECT_TRUE(user.WaitForSheetClosed());
+    });
+    std::string directory;
+    EXPECT_TRUE(ReadSaverString("Directory", &directory));
+    EXPECT_EQ(directory, applied);
+    for (const std::string& folder : {opened, applied}) {
+        FolderListing kept;
+        ASSERT_TRUE(ReadKeptListing(folder.c_str(), &kept)) << folder;
+        EXPECT_EQ(kept.pictures.size(), 2u) << folder;
+        EXPECT_EQ(kept.sorted.size(), 2u) << folder;
+    }
+    EXPECT_EQ(::GetFileAttributesA(KeptListingPath(cancelled.c_str())), INVALID_FILE_ATTRIBUTES);
+
+    // The saver's starts take that listing as it stands (one it refused would be written
+    // anew) and step through the folder in its order.
+    const std::string keptPath = KeptListingPath(applied.c_str()).str();
+    auto keptTime = [&] {
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        EXPECT_TRUE(::GetFileAttributesExA(keptPath.c_str(), GetFileExInfoStandard, &data));
+        return static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32 | data.ftLastWriteTime.dwLowDateTime;
+    };
+    const uint64_t keptAt = keptTime();
+    m_app->LoadSettings();
+    m_app->Settings().CurrentFile = (applied + "\\a.pix").c_str();
+    for (const char* expected : {"b.pix", "a.pix", "b.pix"}) {
+        FolderCache run;
+        ASSERT_TRUE(AdvanceToNextPicture(*m_app, m_app->m_hFindScan, run));
+        EXPECT_EQ(m_app->Settings().CurrentFile, (applied + "\\" + expected).c_str());
+    }
+    EXPECT_EQ(keptTime(), keptAt);
 }
 
 // The shuffled orders: a third choice for the folder and a choice for the list, each shown

@@ -28,7 +28,9 @@ void Put32(std::string& bytes, size_t at, uint32_t value) {
 
 // `bytes` with a fresh checksum, as a file would look that was written wrongly on purpose.
 std::string Sealed(std::string bytes) {
-    Put32(bytes, 40, FolderListingChecksum(bytes.data(), bytes.size()));
+    const uint64_t checksum = FolderListingChecksum(bytes.data(), bytes.size());
+    Put32(bytes, 40, static_cast<uint32_t>(checksum));
+    Put32(bytes, 44, static_cast<uint32_t>(checksum >> 32));
     return bytes;
 }
 
@@ -77,7 +79,8 @@ TEST(FolderListing, RefusesAFileThatDisagreesWithItself) {
         size_t at;
         uint32_t value;
     } header[] = {
-        {"another layout version", 8, 2},
+        {"the first layout version", 8, 1},
+        {"a later layout version", 8, 3},
         {"more pictures than names", 28, 4},
         {"fewer pictures than names", 28, 2},
         {"more bytes of names than the file holds", 32, 4000},
@@ -104,18 +107,19 @@ TEST(FolderListing, RefusesAFileThatDisagreesWithItself) {
         EXPECT_FALSE(Parse(FormatFolderListing(listing), &read)) << c.what;
     }
     std::string unended = good;
-    unended[44 + std::string("C:\\Pictures").size() + 5] = 'x';  // the NUL after "b.pix"
+    unended[48 + std::string("C:\\Pictures").size() + 5] = 'x';  // the NUL after "b.pix"
     FolderListing read;
     EXPECT_FALSE(Parse(Sealed(unended), &read)) << "a name without its end";
     FolderListing notPictures = Sample();
-    notPictures.pictures[1] = "a.txt";
+    notPictures.pictures = {"b.pix", "a.txt", "C.PIX"};
     EXPECT_FALSE(Parse(FormatFolderListing(notPictures), &read)) << "a picture that is no picture";
     EXPECT_TRUE(Parse(Sealed(good), &read)) << "sealing alone changes nothing";
 }
 
 TEST(FolderListing, AListingBeyondTheLimitIsNotWritten) {
     FolderListing huge;
-    huge.pictures.assign(kMaxFolderListingBytes / 200 + 1, CString((std::string(195, 'n') + ".pix").c_str()));
+    const std::string name = std::string(195, 'n') + ".pix";
+    for (size_t i = 0; i < kMaxFolderListingBytes / 200 + 1; ++i) huge.pictures.Append(name.c_str(), name.size());
     EXPECT_TRUE(FormatFolderListing(huge).empty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -66,7 +67,8 @@ CString NextInByteOrder(const std::vector<CString>& entries, const CString& curr
     for (const CString& entry : entries) {
         if (IsPictureFileName(entry)) pictures.push_back(entry);
     }
-    const CString reference = ReferenceName(pictures, entries.empty() ? CString() : entries.back(), current);
+    const bool currentIsPicture = std::find(pictures.begin(), pictures.end(), current) != pictures.end();
+    const CString reference = ReferenceName(currentIsPicture, entries.empty() ? CString() : entries.back(), current);
     const std::vector<int> sorted = SortedPictures(static_cast<int>(pictures.size()), [&](int a, int b) {
         return std::strcmp(pictures[static_cast<size_t>(a)], pictures[static_cast<size_t>(b)]) < 0;
     });
@@ -122,17 +124,38 @@ TEST(PictureOrder, AlphabeticalTakesTheEarliestOfEqualNames) {
 TEST(PictureOrder, AnUnknownNameContinuesAfterTheLastEntry) {
     // The reference becomes the last entry of the folder, whatever its kind.
     const std::vector<CString> entries = {"a.pix", "c.pix", "e.pix", "d.txt"};
-    const std::vector<CString> pictures = {"a.pix", "c.pix", "e.pix"};
-    EXPECT_EQ(ReferenceName(pictures, "d.txt", "gone.pix"), "d.txt");
+    EXPECT_EQ(ReferenceName(FALSE, "d.txt", "gone.pix"), "d.txt");
     EXPECT_EQ(NextInByteOrder(entries, "gone.pix"), "e.pix");
-    EXPECT_EQ(ReferenceName(pictures, "d.txt", "c.pix"), "c.pix");
-    EXPECT_EQ(ReferenceName(pictures, "d.txt", "d.txt"), "d.txt") << "only a picture is a position";
-    EXPECT_EQ(ReferenceName({}, "", "gone.pix"), "gone.pix") << "an empty folder";
+    EXPECT_EQ(ReferenceName(TRUE, "d.txt", "c.pix"), "c.pix");
+    EXPECT_EQ(NextInByteOrder(entries, "d.txt"), "e.pix") << "only a picture is a position";
+    EXPECT_EQ(ReferenceName(FALSE, "", "gone.pix"), "gone.pix") << "an empty folder";
 }
 
+// Whether the current name is a picture: among the names that sort alike to it (here the
+// same letters in any case), only the very same bytes count.
 TEST(PictureOrder, TheCurrentNameMatchesExactly) {
-    const std::vector<CString> pictures = {"A.pix", "b.pix", "z.pix"};
-    EXPECT_EQ(ReferenceName(pictures, "z.pix", "a.pix"), "z.pix");
+    const std::vector<CString> pictures = {"b.pix", "A.pix", "z.pix", "B.PIX", "a.pix"};
+    auto folded = [&](int picture) {
+        CString name = pictures[static_cast<size_t>(picture)];
+        name.MakeLower();
+        return name;
+    };
+    const std::vector<int> sorted = SortedPictures(5, [&](int a, int b) { return folded(a) < folded(b); });
+    const struct {
+        const char* name;
+        BOOL held;
+    } cases[] = {{"a.pix", TRUE}, {"A.pix", TRUE}, {"B.PIX", TRUE}, {"b.PIX", FALSE}, {"Z.pix", FALSE},
+                 {"", FALSE},     {"zz.pix", FALSE}, {"0.pix", FALSE}};
+    for (const auto& c : cases) {
+        CString sought = c.name;
+        sought.MakeLower();
+        EXPECT_EQ(SortedHolds(
+                      sorted, [&](int picture) { return std::strcmp(folded(picture), sought); },
+                      [&](int picture) { return pictures[static_cast<size_t>(picture)] == c.name; }),
+                  c.held)
+            << c.name;
+    }
+    EXPECT_FALSE(SortedHolds({}, [](int) { return 0; }, [](int) { return true; }));
 }
 
 TEST(PictureOrder, AFolderWithoutPicturesGivesNothing) {

@@ -103,7 +103,7 @@ TEST(PictureRound, ANewRoundBeginsWhenTheOldIsOverAndNotWithTheLastPicture) {
     }
     const RoundChoice first = ChooseInRound(names, "", 0, [] { return 0u; });
     EXPECT_EQ(first.seed, 1u) << "0 stands for no seed";
-    EXPECT_EQ(ChooseInRound({}, "", 5, seeds).index, -1);
+    EXPECT_EQ(ChooseInRound(std::vector<CString>{}, "", 5, seeds).index, -1);
     const RoundChoice only = ChooseInRound({"x.pix"}, "x.pix", 5, seeds);
     EXPECT_EQ(only.index, 0);
 }

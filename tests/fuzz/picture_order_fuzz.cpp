@@ -2,6 +2,7 @@
 // and checks what every answer must satisfy whatever the input.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,12 +41,21 @@ void CheckFolder(FuzzedDataProvider& input, const std::vector<CString>& entries,
     for (const CString& entry : entries) {
         if (IsPictureFileName(entry)) pictures.push_back(entry);
     }
-    const CString reference = ReferenceName(pictures, entries.empty() ? CString() : entries.back(), current);
     auto inRange = [&](int picture) { return picture >= 0 && picture < static_cast<int>(pictures.size()); };
     const std::vector<int> sorted = SortedPictures(static_cast<int>(pictures.size()), [&](int a, int b) {
         Require(inRange(a) && inRange(b), "sorted a picture out of range");
         return std::strcmp(pictures[static_cast<size_t>(a)], pictures[static_cast<size_t>(b)]) < 0;
     });
+    const BOOL currentIsPicture = SortedHolds(
+        sorted,
+        [&](int picture) {
+            Require(inRange(picture), "searched a picture out of range");
+            return std::strcmp(pictures[static_cast<size_t>(picture)], current);
+        },
+        [&](int picture) { return pictures[static_cast<size_t>(picture)] == current; });
+    Require(currentIsPicture == (std::find(pictures.begin(), pictures.end(), current) != pictures.end()),
+            "the binary search disagrees with a plain search for the current name");
+    const CString reference = ReferenceName(currentIsPicture, entries.empty() ? CString() : entries.back(), current);
     const int next = NextAlphabetical(sorted, [&](int picture) {
         Require(inRange(picture), "compared a picture out of range");
         return std::strcmp(pictures[static_cast<size_t>(picture)], reference);

@@ -6,30 +6,19 @@
 
 #include "framework/win_handles.h"
 #include "saver/core/folder_listing.h"
+#include "saver/core/picture_round.h"
+#include "saver/core/pix_format.h"
 #include "saver/slideshow/current_file_advance.h"
 #include "saver/slideshow/folder_cache.h"
 #include "saver/slideshow/folder_names_nt.h"
 #include "saver/slideshow/folder_scan.h"
 #include "saver/slideshow/kept_listing_file.h"
+#include "tests/support/folder_listing.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/saver_app_fixture.h"
 #include "tests/support/wine_paths.h"
 
 namespace {
-
-// Puts a folder's last-write time a minute back, as a folder looks that nothing changed in
-// lately.
-void SetFolderTimeMinuteAgo(const std::string& dir) {
-    UniqueFile folder(::CreateFileA(dir.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    ASSERT_TRUE(folder);
-    FILETIME now = {};
-    ::GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER past = {{now.dwLowDateTime, now.dwHighDateTime}};
-    past.QuadPart -= 60ULL * 10000000ULL;
-    const FILETIME minuteAgo = {past.LowPart, past.HighPart};
-    ASSERT_TRUE(::SetFileTime(folder.get(), nullptr, nullptr, &minuteAgo));
-}
 
 class PictureSources : public SaverAppTest {
 protected:
@@ -251,6 +240,86 @@ TEST_F(PictureSources, SortKeysOrderNamesAsTheSystemComparisonDoes) {
         for (const char* b : names) {
             const int system = ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, a, -1, b, -1) - CSTR_EQUAL;
             EXPECT_EQ(sign(SortKeyOf(a).compare(SortKeyOf(b))), sign(system)) << a << " / " << b;
+        }
+    }
+}
+
+// The choices as the saver's rules state them, from a find scan of the folder and the
+// system's comparison, one name against another: what the kept listing's binary searches
+// must reproduce.
+struct FullScan {
+    std::vector<CString> entries;
+    std::vector<CString> pictures;
+
+    explicit FullScan(const std::string& dir) {
+        UniqueFind scan;
+        entries = ReadFolderEntries(dir.c_str(), scan);
+        for (const CString& entry : entries) {
+            if (IsPictureFileName(entry)) pictures.push_back(entry);
+        }
+    }
+
+    static int Compare(const CString& a, const CString& b) {
+        return ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, a, -1, b, -1) - CSTR_EQUAL;
+    }
+
+    // The picture sorting immediately after the reference name, else the first; the
+    // earliest in enumeration order among names that sort alike.
+    CString AlphabeticalAfter(const CString& current) const {
+        bool found = false;
+        for (const CString& picture : pictures) found = found || picture == current;
+        const CString reference = found || entries.empty() ? current : entries.back();
+        const CString* next = nullptr;
+        for (const CString& picture : pictures) {
+            if (Compare(picture, reference) > 0 && (!next || Compare(picture, *next) < 0)) next = &picture;
+        }
+        if (next) return *next;
+        for (const CString& picture : pictures) {
+            if (!next || Compare(picture, *next) < 0) next = &picture;
+        }
+        return *next;
+    }
+};
+
+// Awkward names (the file system here ignores letter case, so no two differ in case
+// alone): letter case, several dots, a name that is only an extension, high ANSI
+// letters, a soft hyphen (which the system's comparison passes over, so "a\xad" "b.pix"
+// sorts alike to "ab.pix"), a folder named like a picture, and entries that are not
+// pictures. From a kept listing, every start chooses what a full scan chooses.
+TEST_F(PictureSources, TheKeptSortOrderChoosesAsAFullScanDoes) {
+    const std::vector<std::string> files = {
+        "ab.pix",   "b.pix",    "a\xad" "b.pix", "AC.pix",  "a.b.pix",   "a..b.pix",     ".pix",
+        "\xe9t\xe9.pix", "\xc9TE.PIX", "ete.pix", "\xdf.pix", "ss.pix", "10.pix", "9.pix",
+        "a b.pix", "x.PiX",    "~.pix",    "notes.txt", "b.pix.txt", "zz"};
+    const std::string dir = FolderWith("sources_awkward", files, ORDER_ALPHABETICAL);
+    ASSERT_TRUE(::CreateDirectoryA((dir + "\\sub.pix").c_str(), nullptr));
+    SetFolderTimeMinuteAgo(dir);
+    ForgetKeptListing(dir.c_str());
+    const FullScan scan(dir);
+    ASSERT_EQ(scan.pictures.size(), 18u) << "the folder sub.pix is a picture";
+    {
+        FolderCache firstRun;
+        ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, firstRun));
+    }
+    FolderListing kept;
+    ASSERT_TRUE(ReadKeptListing(dir.c_str(), &kept));
+    ASSERT_EQ(kept.sorted.size(), scan.pictures.size());
+
+    std::vector<CString> currents = scan.entries;
+    for (const char* other : {"", "gone.pix", "a\xad\xad" "b.pix", "AB.PIX", "zzz.pix"}) currents.push_back(other);
+    SaverSettings& s = app.Settings();
+    for (const CString& current : currents) {
+        for (const int order : {ORDER_ALPHABETICAL, ORDER_RANDOM_ONCE}) {
+            s.DirChangeMode = order;
+            s.RoundSeed = 12345;
+            s.CurrentFile = current.IsEmpty() ? CString() : CString(dir.c_str()) + "\\" + current;
+            const int inRound = NextInRound(scan.pictures, current, s.RoundSeed);
+            if (order == ORDER_RANDOM_ONCE && inRound < 0) continue;  // a new round, from a new seed
+            const CString expected = order == ORDER_ALPHABETICAL ? scan.AlphabeticalAfter(current)
+                                                                 : scan.pictures[static_cast<size_t>(inRound)];
+            FolderCache nextRun;
+            ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, nextRun));
+            EXPECT_EQ(s.CurrentFile, CString(dir.c_str()) + "\\" + expected) << "after \"" << current << "\", order " << order;
         }
     }
 }
