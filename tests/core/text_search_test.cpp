@@ -53,15 +53,16 @@ TEST(TextSearch, AgreesWithTheStringSearchOnManySmallTexts) {
     }
 }
 
-// A text made so that every window almost matches: a plain search compares about
-// 4 * 10^10 bytes here and never finishes in a test's time.
-TEST(TextSearch, ATextBuiltAgainstSkippingStillEndsQuickly) {
+// Texts made so that every window almost matches, from either end of the pattern: a plain
+// search compares about 4 * 10^10 bytes on one of them and never finishes in a test's time.
+TEST(TextSearch, TextsBuiltAgainstTheSearchStillEndQuickly) {
     const std::string text(2000000, 'a');
-    const std::string absent = "b" + std::string(20000, 'a');
-    EXPECT_EQ(FindFirst(text, absent), std::string::npos);
-    const std::string present = "b" + std::string(20000, 'a');
-    const std::string withIt = text + present;
-    EXPECT_EQ(FindFirst(withIt, present), text.size());
+    const std::string runs(20000, 'a');
+    for (const std::string& pattern : {"b" + runs, runs + "b"}) {
+        SCOPED_TRACE(pattern.substr(0, 1));
+        EXPECT_EQ(FindFirst(text, pattern), std::string::npos);
+        EXPECT_EQ(FindFirst(text + pattern, pattern), text.size());
+    }
 }
 
 }  // namespace
