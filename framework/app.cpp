@@ -112,45 +112,38 @@ UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultV
     return value;
 }
 
-BOOL ReadStringValue(HKEY key, const char* name, CString& value) {
+CString CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) {
+    const CString fallback(defaultValue);
+    UniqueRegKey key(OpenSection(*this, section));
+    if (!key) return fallback;
     DWORD type = 0, size = 0;
     // Asked for its size alone, the system still reads a string value whole (to count its
     // characters in this code page): a long list would be read twice. Room for the key's
     // longest value (counted in wide characters, never fewer bytes than the code page
     // needs) takes it in one read; an untouched allocation costs no memory.
     DWORD longest = 0;
-    if (::RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &longest,
+    if (::RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &longest,
                            nullptr, nullptr) == ERROR_SUCCESS) {
         std::unique_ptr<char[]> room(new char[static_cast<size_t>(longest) + 1]);
         size = longest;
-        const LONG read = ::RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(room.get()), &size);
+        const LONG read = ::RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(room.get()), &size);
         if (read == ERROR_SUCCESS) {
-            if (type != REG_SZ) return FALSE;
+            if (type != REG_SZ) return fallback;
             room[size] = '\0';
-            value = CString(room.get());
-            return TRUE;
+            return CString(room.get());
         }
-        if (read != ERROR_MORE_DATA) return FALSE;
+        if (read != ERROR_MORE_DATA) return fallback;
     }
-    if (::RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) return FALSE;
-    // The value may change between the two reads; a second size error reads as no value.
+    if (::RegQueryValueExA(key.get(), entry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
+        return fallback;
+    // The value may change between the two reads; a second size error gives the default.
     std::vector<char> buffer(size + 1, '\0');
     DWORD got = size;
-    if (::RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &got) != ERROR_SUCCESS ||
+    if (::RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &got) != ERROR_SUCCESS ||
         type != REG_SZ)
-        return FALSE;
+        return fallback;
     buffer[size] = '\0';
-    value = CString(buffer.data());
-    return TRUE;
-}
-
-HKEY CWinApp::GetSectionKey(const char* section) { return OpenSection(*this, section); }
-
-CString CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) {
-    UniqueRegKey key(OpenSection(*this, section));
-    CString value;
-    if (!key || !ReadStringValue(key.get(), entry, value)) return CString(defaultValue);
-    return value;
+    return CString(buffer.data());
 }
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {

@@ -31,9 +31,6 @@ public:
     BOOL WriteProfileString(const char* section, const char* entry, const char* value);
     // HKEY_CURRENT_USER\Software\<key>\<application title>, opened or created; NULL on failure.
     HKEY GetAppRegistryKey();
-    // The key of one profile section under it, opened or created for reading and writing;
-    // NULL on failure. The caller closes it.
-    HKEY GetSectionKey(const char* section);
 
     // Number of command-line arguments including the program name, and one of them.
     int GetArgCount() const;
@@ -54,10 +51,6 @@ private:
 };
 
 CWinApp* AfxGetApp();
-
-// Reads the string value `name` of `key` into `value`; FALSE, leaving `value` alone, when
-// there is no such value or it is not a string.
-BOOL ReadStringValue(HKEY key, const char* name, CString& value);
 
 // Message box owned by the active window, captioned with the application's name.
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);

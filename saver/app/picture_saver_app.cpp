@@ -39,7 +39,6 @@ BOOL CPictureSaverApp::InitInstance() {
         return FALSE;
     case RunMode::FullScreen:
         if (::FindWindowA(nullptr, kFullScreenTitle)) return FALSE;
-        BeginReadingFileList();
         m_pMainWnd = m_modes.createFullScreen(*this);
         return m_pMainWnd != nullptr;
     case RunMode::PasswordChange:
@@ -49,7 +48,6 @@ BOOL CPictureSaverApp::InitInstance() {
         // The Display control panel always passes its preview window; anything else ends quietly.
         HWND parent = reinterpret_cast<HWND>(request.previewParent);
         if (!parent || !::IsWindow(parent)) return FALSE;
-        BeginReadingFileList();
         m_pMainWnd = m_modes.createPreview(*this, parent);
         return m_pMainWnd != nullptr;
     }
@@ -57,14 +55,10 @@ BOOL CPictureSaverApp::InitInstance() {
     return FALSE;
 }
 
-void CPictureSaverApp::BeginReadingFileList() {
-    m_earlyFileList = std::make_unique<EarlyValueRead>(GetSectionKey(kSettingsSection), kFilesValue);
-}
-
 BOOL CPictureSaverApp::LoadSettings() {
     CString message;
     message.LoadString(kPersonalMessageString);
-    RegistryProfileStore store(*this, m_earlyFileList.get());
+    RegistryProfileStore store(*this);
     // The default maximum size is a share of the primary monitor, which on several
     // monitors is smaller than the desktop that spans them all.
     LoadSaverSettings(m_settings, store,
@@ -72,8 +66,6 @@ BOOL CPictureSaverApp::LoadSettings() {
     // Megabytes of a folder's listing have no place in the registry; the slideshow keeps
     // it in a file.
     DeleteSettingsValue(*this, kFolderListingValue);
-    // Later windows read the list anew.
-    m_earlyFileList.reset();
     return TRUE;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include "framework/afxwin.h"
 #include "framework/win_handles.h"
-#include "saver/settings/early_value_read.h"
 #include "saver/settings/saver_settings.h"
 #include "saver/slideshow/folder_cache.h"
 #include "saver/slideshow/slideshow_host.h"
@@ -55,16 +54,10 @@ public:
     UniqueFind m_hFindScan;
 
 private:
-    // The slideshow's window loads the settings soon after the program starts; its longest
-    // value, the picture list, is read meanwhile.
-    void BeginReadingFileList();
-
     SaverModeHandlers m_modes;
     SaverSettings m_settings;
     // The picture folder's listing, kept between changes while the folder stays as it was.
     FolderCache m_folderCache;
     // The configuration sheet while configuration mode runs.
     std::unique_ptr<CMainDialog> m_pConfigSheet;
-    // The picture list's read begun at the start, until the first settings load takes it.
-    std::unique_ptr<EarlyValueRead> m_earlyFileList;
 };

@@ -5,12 +5,6 @@ int RegistryProfileStore::GetInt(const char* name, int defaultValue) {
 }
 
 CString RegistryProfileStore::GetString(const char* name, const char* defaultValue) {
-    BOOL found = FALSE;
-    CString value;
-    if (m_early && m_early->Name() == name && m_early->Take(found, value)) {
-        if (!found) return CString(defaultValue);
-        return value;
-    }
     return m_app.GetProfileString(kSettingsSection, name, defaultValue);
 }
 

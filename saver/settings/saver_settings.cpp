@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-const char kFilesValue[] = "Files";
 const char kCurrentFileValue[] = "Current File";
 const char kRoundSeedValue[] = "Round Seed";
 const char kFolderListingValue[] = "Folder Listing";
@@ -45,7 +44,7 @@ void VisitSettings(Settings& s, const SaverSettings& d, Visitor& v) {
     v.Int("MaxWidth", s.MaxWidth, d.MaxWidth);
     v.Int("MaxHeight", s.MaxHeight, d.MaxHeight);
     v.Int("Movement", s.Movement, d.Movement);
-    v.Text(kFilesValue, s.Files, d.Files);
+    v.Text("Files", s.Files, d.Files);
     v.Text(kCurrentFileValue, s.CurrentFile, d.CurrentFile);
     v.Text("Last Dir", s.LastDir, d.LastDir);
     v.Text("Directory", s.Directory, d.Directory);

@@ -54,8 +54,6 @@ struct SaverSettings {
     DWORD RoundSeed = 0;
 };
 
-// The picture list.
-extern const char kFilesValue[];
 // The value that records the picture shown last.
 extern const char kCurrentFileValue[];
 // The value that records the seed of the shuffled round.
