@@ -1,11 +1,12 @@
 // startbench: the saver's start-up as a user sees it, from its start full screen ("/s") until
 // its first picture is on the screen (the screen's centre pixel read back until it is no
 // longer the background), for a list and a folder of a few pictures against a long one:
-//   startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS
+//   startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS [OTHER_SAVER...]
 // The folders hold p000000.pix ... (the count of them) of one picture drawn over the centre.
 // Each run takes every case in turn: list mode, folder mode on a first start (no listing
 // kept) and folder mode on a later start; in folder mode the list holds the few pictures.
-// Prints the median and the range in milliseconds.
+// Other builds of the saver, when given, take every case in turn with the first, so that
+// a loaded machine weighs on all alike. Prints the median and the range in milliseconds.
 #include <windows.h>
 
 #include <algorithm>
@@ -111,6 +112,7 @@ double TimeToFirstPicture(const std::string& saver) {
 }
 
 struct Case {
+    std::string saver;
     const char* name;
     const Folder* folder;
     bool folderMode;
@@ -118,38 +120,44 @@ struct Case {
     std::vector<double> times;
 };
 
-void Print(const Case& c) {
+// The build is named only when builds are compared.
+void Print(const Case& c, bool named) {
     std::vector<double> times = c.times;
     std::sort(times.begin(), times.end());
     const double median = times.size() % 2 ? times[times.size() / 2]
                                            : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
-    std::printf("%-28s %7d pictures: median %6.0f ms (%.0f to %.0f, %zu runs)\n", c.name, c.folder->count, median,
-                times.front(), times.back(), times.size());
+    if (named) std::printf("%s: ", c.saver.c_str());
+    std::printf("%-28s %7d pictures: median %6.0f ms (%.0f to %.0f, %zu runs)\n", c.name,
+                c.folder->count, median, times.front(), times.back(), times.size());
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS\n");
+    if (argc < 7) {
+        std::fprintf(stderr,
+                     "usage: startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS [OTHER_SAVER...]\n");
         return 2;
     }
-    const std::string saver = argv[1];
+    std::vector<std::string> savers = {argv[1]};
+    savers.insert(savers.end(), argv + 7, argv + argc);
     const Folder small = {argv[2], std::atoi(argv[3])}, large = {argv[4], std::atoi(argv[5])};
     const int runs = std::atoi(argv[6]);
     std::vector<Case> cases;
-    for (const Folder* folder : {&small, &large}) {
-        cases.push_back({"list", folder, false, false, {}});
-        cases.push_back({"folder, first start", folder, true, false, {}});
-        cases.push_back({"folder, later start", folder, true, true, {}});
+    for (const std::string& saver : savers) {
+        for (const Folder* folder : {&small, &large}) {
+            cases.push_back({saver, "list", folder, false, false, {}});
+            cases.push_back({saver, "folder, first start", folder, true, false, {}});
+            cases.push_back({saver, "folder, later start", folder, true, true, {}});
+        }
     }
     // A start that is not counted: the saver's first start loads it from the disk.
     Configure(small, false, small);
-    TimeToFirstPicture(saver);
+    TimeToFirstPicture(savers.front());
     for (int run = 0; run < runs; ++run) {
         for (Case& c : cases) {
             Configure(*c.folder, c.folderMode, small);
             if (!c.keptListing) ForgetKeptListing(c.folder->path.c_str());
-            const double time = TimeToFirstPicture(saver);
+            const double time = TimeToFirstPicture(c.saver);
             if (time < 0) {
                 std::fprintf(stderr, "%s, %d pictures: no picture within 30 s\n", c.name, c.folder->count);
                 return 1;
@@ -157,6 +165,6 @@ int main(int argc, char** argv) {
             c.times.push_back(time);
         }
     }
-    for (const Case& c : cases) Print(c);
+    for (const Case& c : cases) Print(c, savers.size() > 1);
     return 0;
 }
