@@ -1,13 +1,14 @@
 // startbench: the saver's start-up as a user sees it, from its start full screen ("/s") until
 // its first picture is on the screen (the screen's centre pixel read back until it is no
 // longer the background), for a list and a folder of a few pictures against a long one:
-//   startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS
+//   startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS [OTHER_SAVER...]
 // The folders hold p000000.pix ... (the count of them) of one picture drawn over the centre.
 // Each run takes every case in turn: list mode, folder mode on a first start (no listing
 // kept), folder mode on a later start, and folder mode on the first start after the
 // configuration sheet was opened on the folder and closed with OK (which also times the
 // sheet's OK); in folder mode the list holds the few pictures.
-// Prints the median and the range in milliseconds.
+// Other builds of the saver, when given, take every case in turn with the first, so that
+// a loaded machine weighs on all alike. Prints the median and the range in milliseconds.
 #include <windows.h>
 
 #include <algorithm>
@@ -143,6 +144,7 @@ BOOL SheetOk(const std::string& saver, double* closed, double* ended) {
 }
 
 struct Case {
+    std::string saver;
     const char* name;
     const Folder* folder;
     bool folderMode;
@@ -153,6 +155,7 @@ struct Case {
 // The first start in a folder after the sheet's OK on it, and that OK: until the sheet
 // closed and until the program ended.
 struct SheetCase {
+    std::string saver;
     const Folder* folder;
     std::vector<double> times, closed, ended;
 };
@@ -162,42 +165,51 @@ double Median(std::vector<double> times) {
     return times.size() % 2 ? times[times.size() / 2] : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
 }
 
-void Print(const Case& c) {
+// The build is named only when builds are compared.
+void Print(const Case& c, bool named) {
     const auto [lowest, highest] = std::minmax_element(c.times.begin(), c.times.end());
+    if (named) std::printf("%s: ", c.saver.c_str());
     std::printf("%-28s %7d pictures: median %6.0f ms (%.0f to %.0f, %zu runs)\n", c.name, c.folder->count,
                 Median(c.times), *lowest, *highest, c.times.size());
 }
 
-void Print(const SheetCase& c) {
-    Print(Case{"folder, after the sheet's OK", c.folder, true, false, c.times});
+void Print(const SheetCase& c, bool named) {
+    Print(Case{c.saver, "folder, after the sheet's OK", c.folder, true, false, c.times}, named);
     std::printf("%-28s %7d pictures: OK to closed, median %.0f ms; to the program's end %.0f ms\n", "  the sheet",
                 c.folder->count, Median(c.closed), Median(c.ended));
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS\n");
+    if (argc < 7) {
+        std::fprintf(stderr,
+                     "usage: startbench SAVER SMALL_FOLDER SMALL_COUNT LARGE_FOLDER LARGE_COUNT RUNS [OTHER_SAVER...]\n");
         return 2;
     }
-    const std::string saver = argv[1];
+    std::vector<std::string> savers = {argv[1]};
+    savers.insert(savers.end(), argv + 7, argv + argc);
     const Folder small = {argv[2], std::atoi(argv[3])}, large = {argv[4], std::atoi(argv[5])};
     const int runs = std::atoi(argv[6]);
     std::vector<Case> cases;
-    for (const Folder* folder : {&small, &large}) {
-        cases.push_back({"list", folder, false, false, {}});
-        cases.push_back({"folder, first start", folder, true, false, {}});
-        cases.push_back({"folder, later start", folder, true, true, {}});
+    for (const std::string& saver : savers) {
+        for (const Folder* folder : {&small, &large}) {
+            cases.push_back({saver, "list", folder, false, false, {}});
+            cases.push_back({saver, "folder, first start", folder, true, false, {}});
+            cases.push_back({saver, "folder, later start", folder, true, true, {}});
+        }
     }
-    std::vector<SheetCase> sheetCases = {{&small, {}, {}, {}}, {&large, {}, {}, {}}};
+    std::vector<SheetCase> sheetCases;
+    for (const std::string& saver : savers) {
+        for (const Folder* folder : {&small, &large}) sheetCases.push_back({saver, folder, {}, {}, {}});
+    }
     // A start that is not counted: the saver's first start loads it from the disk.
     Configure(small, false, small);
-    TimeToFirstPicture(saver);
+    TimeToFirstPicture(savers.front());
     for (int run = 0; run < runs; ++run) {
         for (Case& c : cases) {
             Configure(*c.folder, c.folderMode, small);
             if (!c.keptListing) ForgetKeptListing(c.folder->path.c_str());
-            const double time = TimeToFirstPicture(saver);
+            const double time = TimeToFirstPicture(c.saver);
             if (time < 0) {
                 std::fprintf(stderr, "%s, %d pictures: no picture within 30 s\n", c.name, c.folder->count);
                 return 1;
@@ -208,13 +220,13 @@ int main(int argc, char** argv) {
             Configure(*c.folder, true, small);
             ForgetKeptListing(c.folder->path.c_str());
             double closed = 0, ended = 0;
-            if (!SheetOk(saver, &closed, &ended)) {
+            if (!SheetOk(c.saver, &closed, &ended)) {
                 std::fprintf(stderr, "%d pictures: the sheet never came\n", c.folder->count);
                 return 1;
             }
             c.closed.push_back(closed);
             c.ended.push_back(ended);
-            const double time = TimeToFirstPicture(saver);
+            const double time = TimeToFirstPicture(c.saver);
             if (time < 0) {
                 std::fprintf(stderr, "after the sheet, %d pictures: no picture within 30 s\n", c.folder->count);
                 return 1;
@@ -222,7 +234,7 @@ int main(int argc, char** argv) {
             c.times.push_back(time);
         }
     }
-    for (const Case& c : cases) Print(c);
-    for (const SheetCase& c : sheetCases) Print(c);
+    for (const Case& c : cases) Print(c, savers.size() > 1);
+    for (const SheetCase& c : sheetCases) Print(c, savers.size() > 1);
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <vector>
+#include <string>
+#include <utility>
 
 #include "framework/win_handles.h"
 #include "framework/wnd.h"
@@ -112,38 +112,50 @@ UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultV
     return value;
 }
 
+namespace {
+// Bytes of the program's code page that one wide character can become.
+size_t LongestCodePageCharacter() {
+    CPINFO info = {};
+    return ::GetCPInfo(CP_ACP, &info) && info.MaxCharSize > 0 ? info.MaxCharSize : 4;
+}
+
+// The size in bytes of the string value `entry` as the system stores it (wide characters),
+// or FALSE when there is no such string. Asked through the wide call, the system does not
+// hand the value over for this; the byte-character call reads a string whole to count its
+// bytes in the code page.
+BOOL StoredStringSize(HKEY key, const char* entry, DWORD& size) {
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, entry, -1, nullptr, 0);
+    if (length <= 0) return FALSE;
+    std::wstring name(static_cast<size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, entry, -1, &name[0], length);
+    DWORD type = 0;
+    size = 0;
+    return ::RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ;
+}
+}  // namespace
+
 CString CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) {
-    const CString fallback(defaultValue);
     UniqueRegKey key(OpenSection(*this, section));
-    if (!key) return fallback;
-    DWORD type = 0, size = 0;
-    // Asked for its size alone, the system still reads a string value whole (to count its
-    // characters in this code page): a long list would be read twice. Room for the key's
-    // longest value (counted in wide characters, never fewer bytes than the code page
-    // needs) takes it in one read; an untouched allocation costs no memory.
-    DWORD longest = 0;
-    if (::RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &longest,
-                           nullptr, nullptr) == ERROR_SUCCESS) {
-        std::unique_ptr<char[]> room(new char[static_cast<size_t>(longest) + 1]);
-        size = longest;
-        const LONG read = ::RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(room.get()), &size);
-        if (read == ERROR_SUCCESS) {
-            if (type != REG_SZ) return fallback;
-            room[size] = '\0';
-            return CString(room.get());
-        }
-        if (read != ERROR_MORE_DATA) return fallback;
+    if (!key) return CString(defaultValue);
+    // Read straight into the string's own memory: a list of 100 000 paths is 6 MB, and a
+    // copy of it costs as much as reading the rest of the settings. The value may change
+    // between asking its size and reading it; a second change gives the default.
+    const size_t longestCharacter = LongestCodePageCharacter();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        DWORD stored = 0;
+        if (!StoredStringSize(key.get(), entry, stored)) break;
+        std::string text((stored / sizeof(WCHAR) + 1) * longestCharacter, '\0');
+        DWORD size = static_cast<DWORD>(text.size()), type = 0;
+        const LONG read = ::RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(&text[0]), &size);
+        if (read == ERROR_MORE_DATA) continue;
+        if (read != ERROR_SUCCESS || type != REG_SZ) break;
+        // As a C string: up to the first NUL.
+        text.resize(std::char_traits<char>::length(text.c_str()));
+        // Room made for several bytes a character and not taken is given back.
+        if (longestCharacter > 1) text.shrink_to_fit();
+        return CString(std::move(text));
     }
-    if (::RegQueryValueExA(key.get(), entry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
-        return fallback;
-    // The value may change between the two reads; a second size error gives the default.
-    std::vector<char> buffer(size + 1, '\0');
-    DWORD got = size;
-    if (::RegQueryValueExA(key.get(), entry, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &got) != ERROR_SUCCESS ||
-        type != REG_SZ)
-        return fallback;
-    buffer[size] = '\0';
-    return CString(buffer.data());
+    return CString(defaultValue);
 }
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {

@@ -4,25 +4,41 @@
 #include <cstdint>
 
 #include "saver/core/random.h"
+#include "saver/core/text_search.h"
 
 CString FirstListEntry(const CString& list) {
     const int bar = list.Find('|');
     return bar < 0 ? list : list.Left(bar);
 }
 
+namespace {
+// The entry of `list` that starts at `start`: its text up to the next "|" or the end.
+CString EntryAt(const std::string& list, size_t start) {
+    const size_t bar = list.find('|', start);
+    return CString(list.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+}
+
+// Where `path`, read up to its first NUL, first occurs in `files`.
+size_t FindInList(const CString& files, const CString& path) {
+    return FindFirst(files.str(), std::string(static_cast<const char*>(path)));
+}
+}  // namespace
+
+// Works on the list's text in place: a list of 100 000 paths is searched once and never
+// copied.
 CString NextListEntry(const CString& files, const CString& current) {
     if (current.IsEmpty()) return FirstListEntry(files);
-    const int found = files.Find(current);
-    if (found < 0) return FirstListEntry(files);
-    const CString fromOccurrence = files.Mid(found);
-    const int bar = fromOccurrence.Find('|');
+    const std::string& list = files.str();
+    const size_t found = FindInList(files, current);
+    if (found == std::string::npos) return FirstListEntry(files);
+    const size_t bar = list.find('|', found);
     // Without a separator after it, the occurrence is the last path and stays current.
-    const CString rest = bar < 0 ? fromOccurrence : fromOccurrence.Mid(bar + 1);
-    return rest.IsEmpty() ? FirstListEntry(files) : FirstListEntry(rest);
+    const size_t rest = bar == std::string::npos ? found : bar + 1;
+    return rest == list.size() ? FirstListEntry(files) : EntryAt(list, rest);
 }
 
 BOOL ListContains(const CString& files, const CString& path) {
-    return !path.IsEmpty() && files.Find(path) >= 0;
+    return !path.IsEmpty() && FindInList(files, path) != std::string::npos;
 }
 
 CString NameOfPath(const CString& path) {

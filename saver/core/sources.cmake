@@ -1,3 +1,3 @@
 # Plain logic, also built natively under the sanitizers by tests/host.
-set(folder_logic picture_budget.cpp picture_geometry.cpp folder_listing.cpp picture_order.cpp picture_round.cpp pix_format.cpp random.cpp)
+set(folder_logic picture_budget.cpp picture_geometry.cpp folder_listing.cpp picture_order.cpp picture_round.cpp pix_format.cpp random.cpp text_search.cpp)
 set(folder_windows)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "saver/core/picture_order.h"
@@ -38,6 +39,16 @@ TEST(PictureOrder, NextListEntryTable) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(NextListEntry(c.files, c.current), c.expected);
     }
+}
+
+// A list and a position made of one character almost throughout: a plain search of the
+// list compares about 4 * 10^10 bytes.
+TEST(PictureOrder, AListBuiltAgainstTheSearchIsSearchedQuickly) {
+    const std::string list = std::string(2000000, 'a') + "|C:\\P.pix|";
+    const CString files(list);
+    const CString absent(std::string(20000, 'a') + "b");
+    EXPECT_EQ(NextListEntry(files, absent), CString(std::string(2000000, 'a')));
+    EXPECT_FALSE(ListContains(files, absent));
 }
 
 TEST(PictureOrder, FirstListEntry) {

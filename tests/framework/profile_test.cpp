@@ -63,6 +63,33 @@ TEST_F(ProfileTest, StringsOfEveryLengthReadBackWhole) {
     EXPECT_EQ(app.GetProfileString("Section", "Number", "default"), "default");
 }
 
+// Strings stored by other programs, as raw bytes: without a terminator, or with a NUL
+// inside (read up to it, as a C string).
+TEST_F(ProfileTest, StringsStoredWithoutTerminatorOrWithANulRead) {
+    struct Stored {
+        const char* name;
+        std::string bytes;
+        const char* expected;
+    };
+    const Stored stored[] = {
+        {"Bare", "C:\\P.pix|", "C:\\P.pix|"},
+        {"Inner", std::string("C:\\P.pix|\0C:\\Q.pix|", 20), "C:\\P.pix|"},
+        {"Accented", "\xc6gir \xd8ya", "\xc6gir \xd8ya"},
+    };
+    ASSERT_TRUE(app.WriteProfileInt("Section", "Number", 1));
+    const UniqueRegKey section(app.GetAppRegistryKey());
+    HKEY raw = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(section.get(), "Section", 0, KEY_SET_VALUE, &raw), ERROR_SUCCESS);
+    const UniqueRegKey key(raw);
+    for (const Stored& s : stored) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(::RegSetValueExA(key.get(), s.name, 0, REG_SZ, reinterpret_cast<const BYTE*>(s.bytes.data()),
+                                   static_cast<DWORD>(s.bytes.size())),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(app.GetProfileString("Section", s.name, "default"), s.expected);
+    }
+}
+
 TEST(UniqueHandleTest, MovesOwnershipAndClosesOnce) {
     HGDIOBJ brush = ::CreateSolidBrush(RGB(1, 2, 3));
     UniqueGdiObject first(brush);

@@ -253,6 +253,43 @@ TEST_F(ShowWindow, PicturesThatDoNotChangeByTime) {
     }
 }
 
+// The first picture of a run in list mode, chosen from the list and the position as the
+// registry holds them: the search for the position is a plain text search of the list.
+TEST_F(ShowWindow, FirstPictureOfTheListFromTheRegistry) {
+    const std::string quad = TestPicture("quad.pix"), blue = TestPicture("blue.pix");
+    const std::string list = quad + "|" + blue + "|";
+    const std::string bluePart = blue.substr(0, blue.size() - 4);
+    const struct {
+        const char* what;
+        int change;
+        std::string files;
+        std::string current;
+        std::string expected;
+    } cases[] = {
+        {"never, in the list", CHANGE_NEVER, list, blue, blue},
+        {"never, not in the list", CHANGE_NEVER, list, "C:\\gone.pix", quad},
+        {"never, part of an entry counts as in the list", CHANGE_NEVER, list, bluePart, bluePart},
+        {"at each run, the last entry wraps", CHANGE_AT_EACH_RUN, list, blue, quad},
+        {"at each run, no position gives the second entry", CHANGE_AT_EACH_RUN, list, "", blue},
+        {"at each run, not in the list gives the first entry", CHANGE_AT_EACH_RUN, list, "C:\\gone.pix", quad},
+        {"at each run, a last entry without separator stays", CHANGE_AT_EACH_RUN, quad + "|" + blue, blue, blue},
+        {"at each run, a longer path holding the position is found first", CHANGE_AT_EACH_RUN,
+         blue + "2|" + blue + "|", blue, blue},
+        {"at each run, a part of an entry moves on after that entry", CHANGE_AT_EACH_RUN, list, quad.substr(3), blue},
+        {"at each run, an empty list", CHANGE_AT_EACH_RUN, "", blue, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSaverDword("Change", static_cast<DWORD>(c.change));
+        ShowList(c.files, c.current);
+        CShowWnd* window = CreatePreview();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(app.Settings().CurrentFile, c.expected.c_str());
+        EXPECT_EQ(RegistryCurrentFile(), c.expected);
+        CloseWindows();
+    }
+}
+
 TEST_F(ShowWindow, NeverChangeKeepsThePictureOfTheList) {
     ShowList(TestPicture("quad.pix") + "|" + TestPicture("blue.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreatePreview();
