@@ -20,9 +20,9 @@
 #include "saver/settings/setting_values.h"
 #include "saver/settings/settings_record.h"
 #include "saver/slideshow/current_file_advance.h"
-#include "saver/slideshow/folder_cache.h"
-#include "saver/slideshow/folder_names_nt.h"
-#include "saver/slideshow/kept_listing_file.h"
+#include "saver/core/folder_cache.h"
+#include "saver/core/folder_names_nt.h"
+#include "saver/core/kept_listing_file.h"
 
 namespace {
 // Settings kept in memory only: the bench leaves the registry alone.

@@ -20,7 +20,7 @@
 #include "bench/timing.h"
 #include "framework/product_identity.h"
 #include "framework/win_handles.h"
-#include "saver/slideshow/kept_listing_file.h"
+#include "saver/core/kept_listing_file.h"
 
 namespace {
 constexpr COLORREF kBack = RGB(0, 0, 0);

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "framework/win_handles.h"
-#include "saver/slideshow/folder_cache.h"
+#include "saver/core/folder_cache.h"
 
 namespace {
 // Closing the sheet waits this long at most for a listing still to be kept: longer only

@@ -1,5 +1,5 @@
 # Plain logic, also built natively under the sanitizers by tests/host.
-set(folder_logic folder_scan.cpp slideshow_timing.cpp)
+set(folder_logic slideshow_timing.cpp)
 # The slideshow window and what it needs of the program.
-set(folder_windows back_buffer.cpp current_file_advance.cpp folder_cache.cpp folder_names_nt.cpp kept_listing_file.cpp picture_dealer.cpp process_flags.cpp
+set(folder_windows back_buffer.cpp current_file_advance.cpp picture_dealer.cpp process_flags.cpp
     show_picture.cpp show_wnd.cpp slideshow_host.cpp)

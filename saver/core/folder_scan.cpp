@@ -1,4 +1,4 @@
-#include "saver/slideshow/folder_scan.h"
+#include "saver/core/folder_scan.h"
 
 std::vector<CString> ReadFolderEntries(const CString& directory, UniqueFind& scan) {
     std::vector<CString> entries;

@@ -1,4 +1,4 @@
-#include "saver/slideshow/kept_listing_file.h"
+#include "saver/core/kept_listing_file.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "saver/slideshow/folder_names_nt.h"
+#include "saver/core/folder_names_nt.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "saver/slideshow/folder_cache.h"
+#include "saver/core/folder_cache.h"
 
 #include "framework/win_handles.h"
 #include "saver/core/picture_order.h"
-#include "saver/slideshow/folder_names_nt.h"
-#include "saver/slideshow/folder_scan.h"
-#include "saver/slideshow/kept_listing_file.h"
+#include "saver/core/folder_names_nt.h"
+#include "saver/core/folder_scan.h"
+#include "saver/core/kept_listing_file.h"
 
 namespace {
 // A folder's time may be this coarse (FAT keeps two seconds); a time closer than this to
