@@ -16,13 +16,13 @@
 
 #include "bench/timing.h"
 #include "framework/win_handles.h"
+#include "saver/core/folder_cache.h"
 #include "saver/core/folder_listing.h"
+#include "saver/core/folder_names_nt.h"
+#include "saver/core/kept_listing_file.h"
 #include "saver/settings/setting_values.h"
 #include "saver/settings/settings_record.h"
 #include "saver/slideshow/current_file_advance.h"
-#include "saver/core/folder_cache.h"
-#include "saver/core/folder_names_nt.h"
-#include "saver/core/kept_listing_file.h"
 
 namespace {
 // Settings kept in memory only: the bench leaves the registry alone.

@@ -3,8 +3,8 @@
 #include <memory>
 #include "framework/afxwin.h"
 #include "framework/win_handles.h"
-#include "saver/settings/saver_settings.h"
 #include "saver/core/folder_cache.h"
+#include "saver/settings/saver_settings.h"
 #include "saver/slideshow/slideshow_host.h"
 
 class CMainDialog;

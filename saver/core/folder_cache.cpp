@@ -1,10 +1,10 @@
 #include "saver/core/folder_cache.h"
 
 #include "framework/win_handles.h"
-#include "saver/core/picture_order.h"
 #include "saver/core/folder_names_nt.h"
 #include "saver/core/folder_scan.h"
 #include "saver/core/kept_listing_file.h"
+#include "saver/core/picture_order.h"
 
 namespace {
 // A folder's time may be this coarse (FAT keeps two seconds); a time closer than this to

@@ -1,8 +1,8 @@
 #pragma once
 #include <windows.h>
 #include "framework/win_handles.h"
-#include "saver/settings/settings_record.h"
 #include "saver/core/folder_cache.h"
+#include "saver/settings/settings_record.h"
 
 // Moves the record's `Current File` to the next path of the file list, or to the next
 // picture of the folder in its order, and writes it to the registry (with the round's seed

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "saver/core/folder_cache.h"
+#include "saver/core/folder_listing.h"
+#include "saver/core/kept_listing_file.h"
 #include "saver/resources/config_ids.h"
 #include "saver/settings/setting_values.h"
-#include "saver/core/folder_listing.h"
 #include "saver/slideshow/current_file_advance.h"
-#include "saver/core/folder_cache.h"
-#include "saver/core/kept_listing_file.h"
 #include "tests/config/sheet_driver.h"
 #include "tests/support/folder_listing.h"
 #include "tests/support/registry_fixture.h"

@@ -7,8 +7,8 @@
 
 #include "framework/win_handles.h"
 #include "saver/config/folder_listing_keeper.h"
-#include "saver/core/folder_listing.h"
 #include "saver/core/folder_cache.h"
+#include "saver/core/folder_listing.h"
 #include "saver/core/kept_listing_file.h"
 #include "tests/support/folder_listing.h"
 #include "tests/support/picture_fixtures.h"

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "framework/win_handles.h"
-#include "saver/core/folder_listing.h"
-#include "saver/core/picture_round.h"
-#include "saver/core/pix_format.h"
-#include "saver/slideshow/current_file_advance.h"
 #include "saver/core/folder_cache.h"
+#include "saver/core/folder_listing.h"
 #include "saver/core/folder_names_nt.h"
 #include "saver/core/folder_scan.h"
 #include "saver/core/kept_listing_file.h"
+#include "saver/core/picture_round.h"
+#include "saver/core/pix_format.h"
+#include "saver/slideshow/current_file_advance.h"
 #include "tests/support/folder_listing.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/saver_app_fixture.h"
