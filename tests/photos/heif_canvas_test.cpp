@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(HeifCanvas, TheCanvasOfAGridOrOverlayAsItsDataStatesIt) {
+TEST(HeifCanvas, TheLargestCanvasOfAGridOrOverlayAsItsDataStatesIt) {
     const struct {
         const char* file;
         bool derived;
@@ -20,6 +20,9 @@ TEST(HeifCanvas, TheCanvasOfAGridOrOverlayAsItsDataStatesIt) {
         // Found by fuzzing: an overlay of 923 bytes that declares 48×65344 and lays its
         // pictures out on a canvas of 28009×24934, for whose planes libheif took 698 MB.
         {"tests/fuzz/corpus/heif/regress-overlay-canvas-past-the-budget", true, 28009, 24934},
+        // Found by fuzzing: a grid of 557 bytes whose tile is an overlay on a canvas of
+        // 35320×16890, for whose planes libheif took 1.8 GB.
+        {"tests/fuzz/corpus/heif/regress-overlay-tile-canvas-past-the-budget", true, 35320, 16890},
     };
     for (const auto& c : cases) {
         const Bytes file = ReadFileBytes(SourcePath(c.file));

@@ -10,20 +10,19 @@ namespace {
 // fill values, and two 32-bit sides.
 constexpr size_t kMaxDescriptionBytes = 2 + 8 + 8;
 
-// The type of item `id` in the `iinf` box.
-bool ItemType(const Box& iinf, unsigned long long id, char type[4]) {
-    if (iinf.size < 4) return false;
+// Calls `visit(id, type)` for each item the `iinf` box names.
+template <typename Visit>
+void ForEachItem(const Box& iinf, Visit visit) {
+    if (iinf.size < 4) return;
     const size_t countBytes = iinf.body[0] == 0 ? 2 : 4;
-    if (iinf.size < 4 + countBytes) return false;
+    if (iinf.size < 4 + countBytes) return;
     BoxReader reader(iinf.body + 4 + countBytes, iinf.size - 4 - countBytes);
     for (Box infe; reader.Next(&infe);) {
         if (!Is(infe, "infe") || infe.size < 4 || infe.body[0] < 2) continue;
         const size_t idBytes = infe.body[0] == 2 ? 2 : 4;
-        if (infe.size < 4 + idBytes + 2 + 4 || Big(infe.body + 4, idBytes) != id) continue;
-        std::memcpy(type, infe.body + 4 + idBytes + 2, 4);
-        return true;
+        if (infe.size < 4 + idBytes + 2 + 4) continue;
+        visit(Big(infe.body + 4, idBytes), reinterpret_cast<const char*>(infe.body + 4 + idBytes + 2));
     }
-    return false;
 }
 
 // The first bytes of item `id`'s data, up to `capacity`, from its extents in the file or
@@ -64,6 +63,20 @@ bool ItemStart(const BYTE* bytes, size_t size, const Box& iloc, const Box* idat,
     }
     return false;
 }
+
+// The canvas grid or overlay item `id` states in its description.
+bool ItemCanvas(const BYTE* bytes, size_t size, const Box& iloc, const Box* idat, unsigned long long id, bool overlay,
+                unsigned long long* width, unsigned long long* height) {
+    BYTE start[kMaxDescriptionBytes];
+    size_t got = 0;
+    if (!ItemStart(bytes, size, iloc, idat, id, start, sizeof start, &got)) return false;
+    BigFields f(start, got);
+    unsigned long long version = 0, flags = 0, skipped = 0;
+    // A grid's rows and columns, an overlay's four fill values.
+    if (!f.Read(1, &version) || !f.Read(1, &flags) || !f.Read(overlay ? 8 : 2, &skipped)) return false;
+    const size_t sideBytes = (flags & 1) ? 4 : 2;
+    return f.Read(sideBytes, width) && f.Read(sideBytes, height);
+}
 }
 
 bool HeifDerivedCanvas(const BYTE* bytes, size_t size, unsigned* width, unsigned* height) {
@@ -71,24 +84,24 @@ bool HeifDerivedCanvas(const BYTE* bytes, size_t size, unsigned* width, unsigned
     size_t childrenSize = 0;
     unsigned long long primary = 0;
     Box iinf, iloc, idat;
-    char type[4];
     if (!FindPrimaryItem(bytes, size, &children, &childrenSize, &primary) ||
-        !FindChild(children, childrenSize, "iinf", &iinf) || !ItemType(iinf, primary, type) ||
-        (std::memcmp(type, "grid", 4) != 0 && std::memcmp(type, "iovl", 4) != 0) ||
-        !FindChild(children, childrenSize, "iloc", &iloc))
+        !FindChild(children, childrenSize, "iinf", &iinf) || !FindChild(children, childrenSize, "iloc", &iloc))
         return false;
     const bool hasIdat = FindChild(children, childrenSize, "idat", &idat);
-    BYTE start[kMaxDescriptionBytes];
-    size_t got = 0;
-    if (!ItemStart(bytes, size, iloc, hasIdat ? &idat : nullptr, primary, start, sizeof start, &got)) return false;
-    BigFields f(start, got);
-    unsigned long long version = 0, flags = 0, w = 0, h = 0;
-    const bool overlay = std::memcmp(type, "iovl", 4) == 0;
-    // A grid's rows and columns, an overlay's four fill values.
-    if (!f.Read(1, &version) || !f.Read(1, &flags) || !f.Read(overlay ? 8 : 2, &w)) return false;
-    const size_t sideBytes = (flags & 1) ? 4 : 2;
-    if (!f.Read(sideBytes, &w) || !f.Read(sideBytes, &h)) return false;
-    *width = static_cast<unsigned>(w);
-    *height = static_cast<unsigned>(h);
-    return true;
+    bool found = false;
+    unsigned long long largestArea = 0;
+    ForEachItem(iinf, [&](unsigned long long id, const char* type) {
+        const bool overlay = std::memcmp(type, "iovl", 4) == 0;
+        unsigned long long w = 0, h = 0;
+        if ((!overlay && std::memcmp(type, "grid", 4) != 0) ||
+            !ItemCanvas(bytes, size, iloc, hasIdat ? &idat : nullptr, id, overlay, &w, &h))
+            return;
+        if (!found || w * h > largestArea) {
+            largestArea = w * h;
+            *width = static_cast<unsigned>(w);
+            *height = static_cast<unsigned>(h);
+        }
+        found = true;
+    });
+    return found;
 }
