@@ -14,6 +14,19 @@ void SetColours(const HeifImageFunctions& heif, const DecodedPlanes& decoded, he
     heif.setNclx(image, nclx);
     heif.nclxFree(nclx);
 }
+
+// Adds a plane to `*image` and gives its memory; on failure releases the image and says why.
+uint8_t* AddPlane(const HeifImageFunctions& heif, heif_image** image, heif_channel channel, int width, int height,
+                  int bits, int* stride, heif_error* failure) {
+    const heif_error result = heif.addPlane(*image, channel, width, height, bits);
+    uint8_t* plane = result.code == heif_error_Ok ? heif.getPlane(*image, channel, stride) : nullptr;
+    if (!plane) {
+        heif.imageRelease(*image);
+        *image = nullptr;
+        *failure = result.code != heif_error_Ok ? result : DecoderFailure(heif_suberror_Unspecified, "out of memory");
+    }
+    return plane;
+}
 }
 
 heif_error DecoderOk() { return {heif_error_Ok, heif_suberror_Unspecified, ""}; }
@@ -31,17 +44,14 @@ heif_error ToHeifImage(const HeifImageFunctions& heif, const DecodedPlanes& deco
     static const heif_channel kChannels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
     for (int c = 0; c < decoded.planes; ++c) {
         const int width = decoded.width[c], height = decoded.height[c];
-        int toStride = 0;
-        if (width < 1 || height < 1 || !decoded.plane[c])
-            result = DecoderFailure(heif_suberror_Unspecified, "unusual picture layout");
-        else
-            result = heif.addPlane(*image, kChannels[c], width, height, decoded.bits);
-        uint8_t* to = result.code == heif_error_Ok ? heif.getPlane(*image, kChannels[c], &toStride) : nullptr;
-        if (!to) {
+        if (width < 1 || height < 1 || !decoded.plane[c]) {
             heif.imageRelease(*image);
             *image = nullptr;
-            return result.code != heif_error_Ok ? result : DecoderFailure(heif_suberror_Unspecified, "out of memory");
+            return DecoderFailure(heif_suberror_Unspecified, "unusual picture layout");
         }
+        int toStride = 0;
+        uint8_t* to = AddPlane(heif, image, kChannels[c], width, height, decoded.bits, &toStride, &result);
+        if (!to) return result;
         const size_t rowBytes = static_cast<size_t>(width) * (decoded.bits > 8 ? 2 : 1);
         for (int y = 0; y < height; ++y)
             std::memcpy(to + static_cast<size_t>(y) * toStride, decoded.plane[c] + y * decoded.stride[c], rowBytes);
@@ -53,14 +63,9 @@ heif_error ToHeifImage(const HeifImageFunctions& heif, const DecodedPlanes& deco
 heif_error ToHeifStandIn(const HeifImageFunctions& heif, const DecodedPlanes& decoded, heif_image** image) {
     heif_error result = heif.imageCreate(1, 1, heif_colorspace_monochrome, heif_chroma_monochrome, image);
     if (result.code != heif_error_Ok) return result;
-    result = heif.addPlane(*image, heif_channel_Y, 1, 1, 8);
     int stride = 0;
-    uint8_t* pixel = result.code == heif_error_Ok ? heif.getPlane(*image, heif_channel_Y, &stride) : nullptr;
-    if (!pixel) {
-        heif.imageRelease(*image);
-        *image = nullptr;
-        return result.code != heif_error_Ok ? result : DecoderFailure(heif_suberror_Unspecified, "out of memory");
-    }
+    uint8_t* pixel = AddPlane(heif, image, heif_channel_Y, 1, 1, 8, &stride, &result);
+    if (!pixel) return result;
     *pixel = 0;
     SetColours(heif, decoded, *image);
     return DecoderOk();
