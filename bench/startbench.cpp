@@ -19,8 +19,8 @@
 
 #include "bench/timing.h"
 #include "framework/product_identity.h"
-#include "framework/win_handles.h"
 #include "saver/core/kept_listing_file.h"
+#include "tests/support/process_launch.h"
 
 namespace {
 constexpr COLORREF kBack = RGB(0, 0, 0);
@@ -89,14 +89,12 @@ COLORREF CentrePixel() {
 // Milliseconds from starting the saver until its picture covers the screen's centre;
 // negative when it did not come within 30 s.
 double TimeToFirstPicture(const std::string& saver) {
-    std::string command = "\"" + saver + "\" /s";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
+    ProcessLaunch launch;
+    launch.commandLine = CommandLineFor(saver, "/s");
+    LaunchedProcess launched;
     const double start = NowMilliseconds();
-    if (!::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return -1;
-    const UniqueKernelHandle processHandle(process.hProcess), thread(process.hThread);
+    if (!LaunchProcess(launch, &launched)) return -1;
+    const HANDLE processHandle = launched.process.get();
     double shown = -1;
     while (NowMilliseconds() - start < 30000) {
         const COLORREF pixel = CentrePixel();
@@ -106,8 +104,8 @@ double TimeToFirstPicture(const std::string& saver) {
         }
         ::Sleep(2);
     }
-    ::TerminateProcess(processHandle.get(), 0);
-    ::WaitForSingleObject(processHandle.get(), 10000);
+    ::TerminateProcess(processHandle, 0);
+    ::WaitForSingleObject(processHandle, 10000);
     // The screen is black again before the next start.
     for (int i = 0; i < 500 && CentrePixel() != kBack; ++i) ::Sleep(10);
     return shown;
@@ -117,13 +115,11 @@ double TimeToFirstPicture(const std::string& saver) {
 // once: milliseconds from OK until the sheet is gone (`closed`) and until the program has
 // ended (`ended`, after it kept the folder's listing). FALSE when the sheet never came.
 BOOL SheetOk(const std::string& saver, double* closed, double* ended) {
-    std::string command = "\"" + saver + "\" /c";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
-    if (!::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return FALSE;
-    const UniqueKernelHandle processHandle(process.hProcess), thread(process.hThread);
+    ProcessLaunch launch;
+    launch.commandLine = CommandLineFor(saver, "/c");
+    LaunchedProcess launched;
+    if (!LaunchProcess(launch, &launched)) return FALSE;
+    const HANDLE processHandle = launched.process.get();
     HWND sheet = nullptr, ok = nullptr;
     for (int i = 0; i < 3000 && !ok; ++i) {
         sheet = ::FindWindowA("#32770", kProductTitle);
@@ -131,14 +127,14 @@ BOOL SheetOk(const std::string& saver, double* closed, double* ended) {
         if (!ok) ::Sleep(10);
     }
     if (!ok) {
-        ::TerminateProcess(processHandle.get(), 1);
+        ::TerminateProcess(processHandle, 1);
         return FALSE;
     }
     const double pressed = NowMilliseconds();
     ::PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
     while (::IsWindow(sheet) && NowMilliseconds() - pressed < 30000) ::Sleep(1);
     *closed = NowMilliseconds() - pressed;
-    ::WaitForSingleObject(processHandle.get(), 30000);
+    ::WaitForSingleObject(processHandle, 30000);
     *ended = NowMilliseconds() - pressed;
     return TRUE;
 }
