@@ -22,7 +22,8 @@ const ShippedProgram kPrograms[] = {
     {"Pictavo Velorin.SCR", "saver/Images.scr.map"},
     {"Setup.exe", "setup/Setup.exe.map"},
     {"pixtool.exe", "tools/pixtool.exe.map"},
-    {"libde265.dll", PIX_DEPS_IN_BUILD "bin/libde265.dll.map"},
+    {"avutil-57.dll", PIX_DEPS_IN_BUILD "bin/avutil-57.dll.map"},
+    {"avcodec-59.dll", PIX_DEPS_IN_BUILD "bin/avcodec-59.dll.map"},
     {"libheif.dll", PIX_DEPS_IN_BUILD "bin/libheif.dll.map"},
 };
 
@@ -66,15 +67,29 @@ TEST(LibraryNotices, EveryNoticeTheListNamesIsACopyrightFileBesideIt) {
     }
 }
 
+// The DLLs a user may replace, with the Debian source package each is built from: its DLLs
+// and nothing else are said to hold its code.
+struct LgplDll {
+    const char* dll;
+    const char* package;
+    std::set<std::string> packageDlls;
+};
+const LgplDll kLgplDlls[] = {
+    {"avutil-57.dll", "ffmpeg", {"avutil-57.dll", "avcodec-59.dll"}},
+    {"avcodec-59.dll", "ffmpeg", {"avutil-57.dll", "avcodec-59.dll"}},
+    {"libheif.dll", "libheif", {"libheif.dll"}},
+};
+
 TEST(LibraryNotices, TheLgplDllsShipBesidePixtoolEachWithItsOwnLicence) {
     const std::vector<LibraryNotice> libraries = ReadLibraryNotices(NoticesPath("Libraries.txt"));
-    for (const char* dll : {"libde265.dll", "libheif.dll"}) {
+    for (const LgplDll& shipped : kLgplDlls) {
+        const std::string dll = shipped.dll;
         SCOPED_TRACE(dll);
-        EXPECT_EQ(TextOf(BinaryPath(std::string("dist/") + dll)), TextOf(BinaryPath(std::string("tools/") + dll)));
+        EXPECT_EQ(TextOf(BinaryPath("dist/" + dll)), TextOf(BinaryPath("tools/" + dll)));
         const LibraryNotice* library = LibraryWith(libraries, dll);
         ASSERT_NE(library, nullptr);
-        EXPECT_EQ(library->programs, std::set<std::string>{dll});
-        EXPECT_EQ(library->noticeFile, std::string(dll, std::strlen(dll) - 4) + ".copyright");
+        EXPECT_EQ(library->programs, shipped.packageDlls);
+        EXPECT_EQ(library->noticeFile, std::string(shipped.package) + ".copyright");
         EXPECT_NE(TextOf(NoticesPath(library->noticeFile)).find("LGPL"), std::string::npos);
     }
     // The AV1 decoder is inside libheif's DLL, the WebP decoder inside pixtool.
@@ -99,6 +114,21 @@ TEST(LibraryNotices, TheListSaysWhatTheIndependentJpegGroupsLicenceAsksForWhenTh
     while (std::getline(list, line))
         said = said || line == "This software is based in part on the work of the Independent JPEG Group.";
     EXPECT_TRUE(said);
+}
+
+// libavcodec holds an inverse DCT of the Independent JPEG Group's: its notice carries their
+// licence, which the list's line above answers.
+TEST(LibraryNotices, FfmpegsNoticeCarriesTheIndependentJpegGroupsLicenceOfItsIdct) {
+    EXPECT_NE(TextOf(BinaryPath(PIX_DEPS_IN_BUILD "bin/avcodec-59.dll.map")).find("jrevdct.o"), std::string::npos);
+    const std::vector<LibraryNotice> libraries = ReadLibraryNotices(NoticesPath("Libraries.txt"));
+    const LibraryNotice* ffmpeg = LibraryWith(libraries, "avcodec-59.dll");
+    ASSERT_NE(ffmpeg, nullptr);
+    const std::string notice = TextOf(NoticesPath(ffmpeg->noticeFile));
+    EXPECT_NE(notice.find("libavcodec/jrevdct.c"), std::string::npos);
+    EXPECT_NE(notice.find("of the Independent JPEG Group"), std::string::npos);
+    EXPECT_NE(TextOf(NoticesPath("Libraries.txt"))
+                  .find("This software is based in part on the work of the Independent JPEG Group."),
+              std::string::npos);
 }
 
 }  // namespace

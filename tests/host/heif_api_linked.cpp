@@ -1,4 +1,4 @@
-// The native build links Debian's libheif and libde265 directly: their functions are the
+// The native build links Debian's libheif and libavcodec directly: their functions are the
 // import's, with the import's own HEVC and AV1 decoders registered as on Windows.
 #include <mutex>
 
@@ -14,14 +14,12 @@ void RegisterDecoders() {
         heif_nclx_color_profile_set_color_primaries, heif_nclx_color_profile_set_transfer_characteristics,
         heif_nclx_color_profile_set_matrix_coefficients, heif_register_decoder_plugin,
     };
-    const HevcDecoderFunctions functions = {
-        de265_init, de265_new_decoder, de265_free_decoder, de265_push_NAL, de265_flush_data, de265_decode,
-        de265_get_next_picture, de265_get_image_width, de265_get_image_height, de265_get_chroma_format,
-        de265_get_bits_per_pixel, de265_get_image_plane, de265_get_image_full_range_flag,
-        de265_get_image_colour_primaries, de265_get_image_transfer_characteristics,
-        de265_get_image_matrix_coefficients,
+    const AvcodecFunctions avcodec = {
+        avcodec_find_decoder, avcodec_alloc_context3, avcodec_free_context, avcodec_open2,
+        avcodec_send_packet, avcodec_receive_frame, avcodec_flush_buffers, av_packet_alloc,
+        av_packet_free, av_frame_alloc, av_frame_free, av_mallocz, av_pix_fmt_desc_get, av_log_set_level,
     };
-    RegisterHevcDecoder(functions, image);
+    RegisterHevcDecoder(avcodec, image);
     RegisterAv1Decoder(image);
 }
 }

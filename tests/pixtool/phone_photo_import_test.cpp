@@ -231,7 +231,8 @@ TEST_F(ImportTest, LargeWebpPhotosAreDecodedNoLargerThanTheResizeNeeds) {
 }
 
 // Imports a JPEG, a HEIC, an AVIF and a WebP photo with pixtool.exe copied beside only
-// `dlls`: every photo but the HEIF ones is made, and each of those says what it needs.
+// `dlls` (into a folder named after `missing`): every photo but the HEIF ones is made, and
+// each of those says what it needs.
 class MissingDllTest : public ImportTest {
 protected:
     void ExpectEachHeifPhotoNeeds(const std::vector<std::string>& dlls, const std::string& missing) {
@@ -239,12 +240,13 @@ protected:
         WritePhoto("b.heic", PhonePhoto("quadrants.heic"));
         WritePhoto("c.avif", PhonePhoto("quadrants.avif"));
         WritePhoto("d.webp", WebpFile(64, 48, false, {Lossy(QuadrantPicture(64, 48))}));
-        const PixtoolRun run =
-            RunPixtoolAt(PixtoolWith(dir + "\\program", dlls), dir, "import --to " + Quoted(out) + " --no-list " + Quoted(photos));
+        const std::string program = PixtoolWith(dir + "\\program-" + std::to_string(dlls.size()) + "-" + missing, dlls);
+        const std::string made = out + "-" + std::to_string(dlls.size()) + "-" + missing;
+        const PixtoolRun run = RunPixtoolAt(program, dir, "import --to " + Quoted(made) + " --no-list " + Quoted(photos));
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(PathExists(out + "\\a.pix"));
-        EXPECT_TRUE(PathExists(out + "\\d.pix"));
-        EXPECT_FALSE(PathExists(out + "\\b.pix"));
+        EXPECT_TRUE(PathExists(made + "\\a.pix"));
+        EXPECT_TRUE(PathExists(made + "\\d.pix"));
+        EXPECT_FALSE(PathExists(made + "\\b.pix"));
         const std::string needs = ": needs " + missing + " beside pixtool.exe to read HEIF and AVIF pictures\n";
         EXPECT_EQ(CountOf(run.err, needs), 2u) << run.err;
         EXPECT_EQ(CountOf(run.err, "\n"), 2u) << run.err;  // one line per file, nothing else
@@ -252,10 +254,23 @@ protected:
     }
 };
 
-TEST_F(MissingDllTest, WithoutEitherDllTheHevcDecodersIsNamed) { ExpectEachHeifPhotoNeeds({}, "libde265.dll"); }
+// The DLLs beside pixtool, and the first of those it loads that is missing.
+struct MissingDll {
+    std::vector<std::string> present;
+    const char* missing;
+};
+const MissingDll kMissingDlls[] = {
+    {{}, "avutil-57.dll"},
+    {{"avcodec-59.dll", "libheif.dll"}, "avutil-57.dll"},
+    {{"avutil-57.dll", "libheif.dll"}, "avcodec-59.dll"},
+    {{"avutil-57.dll", "avcodec-59.dll"}, "libheif.dll"},
+};
 
-TEST_F(MissingDllTest, WithTheHevcDecoderAloneLibheifIsNamed) {
-    ExpectEachHeifPhotoNeeds({"libde265.dll"}, "libheif.dll");
+TEST_F(MissingDllTest, TheFirstMissingDllIsNamedForEachHeifPhoto) {
+    for (const MissingDll& dlls : kMissingDlls) {
+        SCOPED_TRACE(dlls.missing);
+        ExpectEachHeifPhotoNeeds(dlls.present, dlls.missing);
+    }
 }
 
 TEST_F(ImportTest, FilesNamedAsPicturesThatAreNoneFailAndOtherFilesAreCountedByExtension) {

@@ -229,7 +229,7 @@ class MissingDllToolsTest : public PhonePhotoToolsTest {
 protected:
     void ExpectHeifFilesNeed(const std::vector<std::string>& dlls, const std::string& missing) {
         const std::string elsewhere = dir + "\\elsewhere";
-        PixtoolWith(elsewhere, {"libde265.dll", "libheif.dll"});
+        PixtoolWith(elsewhere, {"avutil-57.dll", "avcodec-59.dll", "libheif.dll"});
         const SearchedFolder searched(elsewhere);
         WritePhoto("a.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
         WritePhoto("b.heic", PhonePhoto("quadrants.heic"));
@@ -263,10 +263,14 @@ protected:
     }
 };
 
-TEST_F(MissingDllToolsTest, WithoutEitherDllTheHevcDecoderIsNamed) { ExpectHeifFilesNeed({}, "libde265.dll"); }
+TEST_F(MissingDllToolsTest, WithoutAnyDllTheFirstLoadedIsNamed) { ExpectHeifFilesNeed({}, "avutil-57.dll"); }
+
+TEST_F(MissingDllToolsTest, WithoutTheHevcDecoderItIsNamed) {
+    ExpectHeifFilesNeed({"avutil-57.dll", "libheif.dll"}, "avcodec-59.dll");
+}
 
 TEST_F(MissingDllToolsTest, WithTheHevcDecoderAloneLibheifIsNamed) {
-    ExpectHeifFilesNeed({"libde265.dll"}, "libheif.dll");
+    ExpectHeifFilesNeed({"avutil-57.dll", "avcodec-59.dll"}, "libheif.dll");
 }
 
 }  // namespace

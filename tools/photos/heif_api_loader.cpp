@@ -9,7 +9,9 @@
 #include "tools/photos/hevc_decoder.h"
 
 namespace {
-constexpr const char* kDecoderDll = "libde265.dll";
+// In the order they are loaded: libavcodec needs libavutil.
+constexpr const char* kAvutilDll = "avutil-57.dll";
+constexpr const char* kAvcodecDll = "avcodec-59.dll";
 constexpr const char* kHeifDll = "libheif.dll";
 
 // The folder of pixtool.exe, with its trailing backslash: the DLLs are looked for there
@@ -62,17 +64,14 @@ bool FindAll(HMODULE m, HeifApi* api) {
            Find(m, "heif_image_handle_get_color_profile_type", &api->handleGetColorProfileType);
 }
 
-bool FindDecoderFunctions(HMODULE d, HevcDecoderFunctions* f) {
-    return Find(d, "de265_init", &f->init) && Find(d, "de265_new_decoder", &f->newDecoder) &&
-           Find(d, "de265_free_decoder", &f->freeDecoder) && Find(d, "de265_push_NAL", &f->pushNal) &&
-           Find(d, "de265_flush_data", &f->flushData) && Find(d, "de265_decode", &f->decode) &&
-           Find(d, "de265_get_next_picture", &f->nextPicture) && Find(d, "de265_get_image_width", &f->width) &&
-           Find(d, "de265_get_image_height", &f->height) && Find(d, "de265_get_chroma_format", &f->chroma) &&
-           Find(d, "de265_get_bits_per_pixel", &f->bits) && Find(d, "de265_get_image_plane", &f->plane) &&
-           Find(d, "de265_get_image_full_range_flag", &f->fullRange) &&
-           Find(d, "de265_get_image_colour_primaries", &f->primaries) &&
-           Find(d, "de265_get_image_transfer_characteristics", &f->transfer) &&
-           Find(d, "de265_get_image_matrix_coefficients", &f->matrix);
+bool FindAvcodecFunctions(HMODULE c, HMODULE u, AvcodecFunctions* f) {
+    return Find(c, "avcodec_find_decoder", &f->findDecoder) && Find(c, "avcodec_alloc_context3", &f->allocContext) &&
+           Find(c, "avcodec_free_context", &f->freeContext) && Find(c, "avcodec_open2", &f->open) &&
+           Find(c, "avcodec_send_packet", &f->sendPacket) && Find(c, "avcodec_receive_frame", &f->receiveFrame) &&
+           Find(c, "avcodec_flush_buffers", &f->flushBuffers) && Find(c, "av_packet_alloc", &f->packetAlloc) &&
+           Find(c, "av_packet_free", &f->packetFree) && Find(u, "av_frame_alloc", &f->frameAlloc) &&
+           Find(u, "av_frame_free", &f->frameFree) && Find(u, "av_mallocz", &f->mallocZeroed) &&
+           Find(u, "av_pix_fmt_desc_get", &f->pixelFormat) && Find(u, "av_log_set_level", &f->setLogLevel);
 }
 
 bool FindImageFunctions(HMODULE h, HeifImageFunctions* f) {
@@ -88,7 +87,8 @@ bool FindImageFunctions(HMODULE h, HeifImageFunctions* f) {
 }
 
 struct LoadedHeif {
-    UniqueModule decoder;
+    UniqueModule avutil;
+    UniqueModule avcodec;
     UniqueModule heif;
     HeifApi api = {};
     bool usable = false;
@@ -101,19 +101,29 @@ void Load(LoadedHeif* loaded) {
     const auto missing = [&](const char* dll) {
         loaded->error = std::string("needs ") + dll + " beside pixtool.exe to read HEIF and AVIF pictures";
     };
-    // libheif needs the HEVC decoder's DLL: loaded first, its absence is named.
-    loaded->decoder.reset(::LoadLibraryExA((folder + kDecoderDll).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
-    if (!loaded->decoder) return missing(kDecoderDll);
-    loaded->heif.reset(::LoadLibraryExA((folder + kHeifDll).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
-    if (!loaded->heif) return missing(kHeifDll);
+    const auto load = [&](const char* dll, UniqueModule* module) {
+        module->reset(::LoadLibraryExA((folder + dll).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+        if (!*module) missing(dll);
+        return static_cast<bool>(*module);
+    };
+    if (!load(kAvutilDll, &loaded->avutil) || !load(kAvcodecDll, &loaded->avcodec) || !load(kHeifDll, &loaded->heif))
+        return;
     HeifImageFunctions image = {};
     if (!FindAll(loaded->heif.get(), &loaded->api) || !FindImageFunctions(loaded->heif.get(), &image)) {
         loaded->error = std::string(kHeifDll) + " beside pixtool.exe is not a usable version (1.15 or later is needed)";
         return;
     }
-    // Without it libheif decodes HEVC with its own decoder, only slower under Wine.
-    HevcDecoderFunctions decoder = {};
-    if (FindDecoderFunctions(loaded->decoder.get(), &decoder)) RegisterHevcDecoder(decoder, image);
+    AvcodecFunctions avcodec = {};
+    if (!FindAvcodecFunctions(loaded->avcodec.get(), loaded->avutil.get(), &avcodec)) {
+        loaded->error = std::string(kAvcodecDll) + " or " + kAvutilDll + " beside pixtool.exe is not a usable version";
+        return;
+    }
+    // libheif is built without an HEVC decoder of its own.
+    if (!RegisterHevcDecoder(avcodec, image)) {
+        loaded->error = std::string(kAvcodecDll) + " beside pixtool.exe has no HEVC decoder, or " + kHeifDll +
+                        " does not take it";
+        return;
+    }
     // AV1 streams are decoded only once their size is checked.
     if (!RegisterAv1Decoder(image)) {
         loaded->error = std::string(kHeifDll) + " beside pixtool.exe does not take the import's AV1 decoder";

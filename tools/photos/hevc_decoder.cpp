@@ -2,36 +2,67 @@
 
 #include <libheif/heif_plugin.h>
 
+#include <climits>
 #include <new>
+#include <vector>
 
 #include "saver/core/picture_budget.h"
+#include "tools/photos/avcodec_frame_planes.h"
+#include "tools/photos/avcodec_handles.h"
 #include "tools/photos/decoded_picture_hand_off.h"
 #include "tools/photos/declared_picture_size.h"
 #include "tools/photos/hevc_sps.h"
+#include "tools/photos/idle_decoders.h"
 
 namespace {
-// Above the priority of libheif's own libde265 decoder.
-constexpr int kPriority = 200;
+constexpr int kPriority = 200;  // above any HEVC decoder libheif may have of its own
 constexpr size_t kLengthBytes = 4;  // each NAL unit's big-endian length, as HEIF stores it
+// A decoder is kept for the next picture when its last one was the size of a grid's tile.
+constexpr long long kIdleDecoderPictureArea = 1024 * 1024;
 
 // The plugin's functions take no context of their own: the libraries' functions are given
 // once, before it is registered, and never change.
-HevcDecoderFunctions g_functions;
+AvcodecFunctions g_avcodec;
 HeifImageFunctions g_heif;
+const AVCodec* g_codec = nullptr;
 
-const char* Name() { return "libde265 on the decoding thread"; }
-void Init() { g_functions.init(); }
+// The stream as HEIF stores it, NAL units each after its 4-byte length, is what the decoder
+// reads once this configuration says so (an `hvcC` record without parameter sets: they come
+// with the picture's data). libavcodec then splits the units by the same lengths as the
+// size check below.
+constexpr int kConfigurationBytes = 23;
+constexpr int kLengthSizeField = 21;
+
+const char* Name() { return "libavcodec on the decoding thread, size checked"; }
+void Init() {}
 void Deinit() {}
 int Supports(heif_compression_format format) { return format == heif_compression_HEVC ? kPriority : 0; }
 
-// The libde265 context, unless its picture was left for the reader.
 struct HevcDecoder {
-    de265_decoder_context* context = nullptr;
+    CodecContext context{nullptr, CodecContextFree{&g_avcodec}};
+    std::vector<BYTE> stream;
+    bool reusable = false;  // decoded a tile-sized picture and can decode the next one
 };
+
+CodecContext OpenedDecoder() {
+    CodecContext context(g_avcodec.allocContext(g_codec), CodecContextFree{&g_avcodec});
+    if (!context) return context;
+    context->thread_count = 1;
+    // The picture is cropped to its conformance window exactly, at any alignment.
+    context->flags |= AV_CODEC_FLAG_UNALIGNED;
+    context->extradata = static_cast<uint8_t*>(g_avcodec.mallocZeroed(kConfigurationBytes + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!context->extradata) return CodecContext(nullptr, CodecContextFree{&g_avcodec});
+    context->extradata_size = kConfigurationBytes;
+    context->extradata[0] = 1;  // configuration version
+    context->extradata[kLengthSizeField] = 0xfc | (kLengthBytes - 1);
+    if (g_avcodec.open(context.get(), g_codec, nullptr) < 0) return CodecContext(nullptr, CodecContextFree{&g_avcodec});
+    return context;
+}
 
 heif_error NewDecoder(void** decoder) {
     HevcDecoder* hevc = new (std::nothrow) HevcDecoder;
-    if (hevc) hevc->context = g_functions.newDecoder();
+    if (hevc) hevc->context = TakeIdleDecoder(g_avcodec);
+    if (hevc && !hevc->context) hevc->context = OpenedDecoder();
     if (!hevc || !hevc->context) {
         delete hevc;
         return DecoderFailure(heif_suberror_Unspecified, "out of memory");
@@ -42,7 +73,10 @@ heif_error NewDecoder(void** decoder) {
 
 void FreeDecoder(void* decoder) {
     HevcDecoder* hevc = static_cast<HevcDecoder*>(decoder);
-    if (hevc->context) g_functions.freeDecoder(hevc->context);
+    if (hevc->reusable) {
+        g_avcodec.flushBuffers(hevc->context.get());
+        KeepIdleDecoder(std::move(hevc->context));
+    }
     delete hevc;
 }
 
@@ -63,6 +97,7 @@ heif_error WithinDeclaredSize(const HevcPictureSizes& sizes) {
 }
 
 heif_error PushData(void* decoder, const void* data, size_t size) {
+    HevcDecoder* hevc = static_cast<HevcDecoder*>(decoder);
     const BYTE* bytes = static_cast<const BYTE*>(data);
     for (size_t at = 0; at < size;) {
         if (size - at < kLengthBytes) return DecoderFailure(heif_suberror_End_of_data, "NAL unit length cut short");
@@ -70,7 +105,7 @@ heif_error PushData(void* decoder, const void* data, size_t size) {
                               static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
         at += kLengthBytes;
         if (length > size - at) return DecoderFailure(heif_suberror_End_of_data, "NAL unit cut short");
-        // libde265 takes memory for the size the stream states as soon as it meets it.
+        // libavcodec takes memory for the size the stream states as soon as it meets it.
         HevcPictureSizes sizes;
         if (HevcSpsPictureSizes(bytes + at, length, &sizes)) {
             if (!FitsPictureBudget(sizes.width, sizes.height, 3, size))
@@ -79,66 +114,61 @@ heif_error PushData(void* decoder, const void* data, size_t size) {
             const heif_error declared = WithinDeclaredSize(sizes);
             if (declared.code != heif_error_Ok) return declared;
         }
-        g_functions.pushNal(static_cast<HevcDecoder*>(decoder)->context, bytes + at, static_cast<int>(length), 0,
-                            nullptr);
         at += length;
     }
+    if (size > static_cast<size_t>(INT_MAX) - hevc->stream.size())
+        return DecoderFailure(heif_suberror_Security_limit_exceeded, "HEVC data too large");
+    hevc->stream.insert(hevc->stream.end(), bytes, bytes + size);
     return DecoderOk();
 }
 
-DecodedPlanes PlanesOf(const de265_image* picture) {
-    DecodedPlanes decoded;
-    decoded.chroma = static_cast<heif_chroma>(g_functions.chroma(picture));
-    decoded.planes = decoded.chroma == heif_chroma_monochrome ? 1 : 3;
-    decoded.bits = g_functions.bits(picture, 0);
-    for (int c = 0; c < decoded.planes; ++c) {
-        int stride = 0;
-        decoded.plane[c] = g_functions.plane(picture, c, &stride);
-        decoded.stride[c] = stride;
-        decoded.width[c] = g_functions.width(picture, c);
-        decoded.height[c] = g_functions.height(picture, c);
-        if (g_functions.bits(picture, c) != decoded.bits) decoded.plane[c] = nullptr;
-    }
-    decoded.primaries = g_functions.primaries(picture);
-    decoded.transfer = g_functions.transfer(picture);
-    decoded.matrix = g_functions.matrix(picture);
-    decoded.fullRange = g_functions.fullRange(picture) != 0;
-    return decoded;
+// The one picture of the stream, decoded: all of it is sent, then the decoder drained.
+Frame DecodedFrame(HevcDecoder* hevc) {
+    Frame frame(nullptr, FrameFree{&g_avcodec});
+    Packet packet(g_avcodec.packetAlloc(), PacketFree{&g_avcodec});
+    if (!packet || hevc->stream.empty()) return frame;
+    packet->data = hevc->stream.data();
+    packet->size = static_cast<int>(hevc->stream.size());
+    AVCodecContext* context = hevc->context.get();
+    if (g_avcodec.sendPacket(context, packet.get()) < 0 || g_avcodec.sendPacket(context, nullptr) < 0) return frame;
+    frame.reset(g_avcodec.frameAlloc());
+    if (frame && g_avcodec.receiveFrame(context, frame.get()) < 0) frame.reset();
+    return frame;
 }
 
-// The picture for libheif, or left for the reader with the context that holds it.
-heif_error HandOver(HevcDecoder* hevc, const de265_image* picture, heif_image** image) {
-    const DecodedPlanes decoded = PlanesOf(picture);
+// The picture for libheif, or left for the reader with the frame that holds it.
+heif_error HandOver(Frame frame, heif_image** image) {
+    DecodedPlanes decoded;
+    if (!FramePlanes(*frame, g_avcodec.pixelFormat(static_cast<AVPixelFormat>(frame->format)), &decoded))
+        return DecoderFailure(heif_suberror_Unspecified, "unusual HEVC picture layout");
     KeptPicture* kept = PictureToKeep(decoded);
     if (!kept) return ToHeifImage(g_heif, decoded, image);
     const heif_error result = ToHeifStandIn(g_heif, decoded, image);
     if (result.code != heif_error_Ok) return result;
-    de265_decoder_context* context = hevc->context;
-    hevc->context = nullptr;
-    kept->Keep(decoded, [context] { g_functions.freeDecoder(context); });
+    AVFrame* held = frame.release();
+    kept->Keep(decoded, [held]() mutable { g_avcodec.frameFree(&held); });
     return result;
 }
 
 heif_error DecodeImage(void* decoder, heif_image** image) {
     HevcDecoder* hevc = static_cast<HevcDecoder*>(decoder);
-    de265_decoder_context* context = hevc->context;
     *image = nullptr;
-    g_functions.flushData(context);
-    // Without worker threads each call decodes what it can; a picture comes out at the end.
-    for (int more = 1; more;) {
-        more = 0;
-        if (g_functions.decode(context, &more) != DE265_OK) break;
-        if (const de265_image* picture = g_functions.nextPicture(context)) return HandOver(hevc, picture, image);
-    }
-    return DecoderFailure(heif_suberror_Unspecified, "no picture in the HEVC data");
+    Frame frame = DecodedFrame(hevc);
+    hevc->stream = std::vector<BYTE>();
+    if (!frame) return DecoderFailure(heif_suberror_Unspecified, "no picture in the HEVC data");
+    hevc->reusable = static_cast<long long>(frame->width) * frame->height <= kIdleDecoderPictureArea;
+    return HandOver(std::move(frame), image);
 }
 
 const heif_decoder_plugin kPlugin = {1, Name, Init, Deinit, Supports, NewDecoder, FreeDecoder, PushData, DecodeImage,
                                      nullptr, nullptr};
 }
 
-bool RegisterHevcDecoder(const HevcDecoderFunctions& functions, const HeifImageFunctions& heif) {
-    g_functions = functions;
+bool RegisterHevcDecoder(const AvcodecFunctions& avcodec, const HeifImageFunctions& heif) {
+    g_avcodec = avcodec;
     g_heif = heif;
-    return g_heif.registerPlugin(&kPlugin).code == heif_error_Ok;
+    // libavcodec's messages are not the user's: a damaged file is told by its failure.
+    g_avcodec.setLogLevel(AV_LOG_QUIET);
+    g_codec = g_avcodec.findDecoder(AV_CODEC_ID_HEVC);
+    return g_codec && g_heif.registerPlugin(&kPlugin).code == heif_error_Ok;
 }
