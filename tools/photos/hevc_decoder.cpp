@@ -1,7 +1,5 @@
 #include "tools/photos/hevc_decoder.h"
 
-#include <libheif/heif_plugin.h>
-
 #include <climits>
 #include <new>
 #include <vector>
@@ -172,3 +170,5 @@ bool RegisterHevcDecoder(const AvcodecFunctions& avcodec, const HeifImageFunctio
     g_codec = g_avcodec.findDecoder(AV_CODEC_ID_HEVC);
     return g_codec && g_heif.registerPlugin(&kPlugin).code == heif_error_Ok;
 }
+
+const heif_decoder_plugin& HevcDecoderPlugin() { return kPlugin; }

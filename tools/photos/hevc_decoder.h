@@ -1,4 +1,6 @@
 #pragma once
+#include <libheif/heif_plugin.h>
+
 #include "tools/photos/avcodec_api.h"
 #include "tools/photos/decoder_plugin_image.h"
 
@@ -8,3 +10,6 @@
 // size each sequence parameter set states against the import's budget and the declared
 // size. False when libheif refuses it or libavcodec has no HEVC decoder.
 bool RegisterHevcDecoder(const AvcodecFunctions& avcodec, const HeifImageFunctions& heif);
+
+// The decoder as registered, for the fuzz target that feeds it streams directly.
+const heif_decoder_plugin& HevcDecoderPlugin();
