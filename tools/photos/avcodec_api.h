@@ -18,6 +18,8 @@ struct AvcodecFunctions {
     decltype(&avcodec_flush_buffers) flushBuffers;
     decltype(&av_packet_alloc) packetAlloc;
     decltype(&av_packet_free) packetFree;
+    decltype(&av_new_packet) newPacket;
+    decltype(&av_grow_packet) growPacket;
     decltype(&av_frame_alloc) frameAlloc;
     decltype(&av_frame_free) frameFree;
     decltype(&av_mallocz) mallocZeroed;

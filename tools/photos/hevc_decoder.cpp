@@ -1,8 +1,8 @@
 #include "tools/photos/hevc_decoder.h"
 
 #include <climits>
+#include <cstring>
 #include <new>
-#include <vector>
 
 #include "saver/core/picture_budget.h"
 #include "tools/photos/avcodec_frame_planes.h"
@@ -36,9 +36,10 @@ void Init() {}
 void Deinit() {}
 int Supports(heif_compression_format format) { return format == heif_compression_HEVC ? kPriority : 0; }
 
+// The stream is gathered in a packet of libavcodec's own, which it then reads without a copy.
 struct HevcDecoder {
     CodecContext context{nullptr, CodecContextFree{&g_avcodec}};
-    std::vector<BYTE> stream;
+    Packet stream{nullptr, PacketFree{&g_avcodec}};
     bool reusable = false;  // decoded a tile-sized picture and can decode the next one
 };
 
@@ -61,7 +62,8 @@ heif_error NewDecoder(void** decoder) {
     HevcDecoder* hevc = new (std::nothrow) HevcDecoder;
     if (hevc) hevc->context = TakeIdleDecoder(g_avcodec);
     if (hevc && !hevc->context) hevc->context = OpenedDecoder();
-    if (!hevc || !hevc->context) {
+    if (hevc) hevc->stream.reset(g_avcodec.packetAlloc());
+    if (!hevc || !hevc->context || !hevc->stream) {
         delete hevc;
         return DecoderFailure(heif_suberror_Unspecified, "out of memory");
     }
@@ -114,21 +116,24 @@ heif_error PushData(void* decoder, const void* data, size_t size) {
         }
         at += length;
     }
-    if (size > static_cast<size_t>(INT_MAX) - hevc->stream.size())
+    AVPacket* stream = hevc->stream.get();
+    const int had = stream->size;
+    if (size > static_cast<size_t>(INT_MAX - AV_INPUT_BUFFER_PADDING_SIZE - had))
         return DecoderFailure(heif_suberror_Security_limit_exceeded, "HEVC data too large");
-    hevc->stream.insert(hevc->stream.end(), bytes, bytes + size);
+    const int grown = had == 0 ? g_avcodec.newPacket(stream, static_cast<int>(size))
+                               : g_avcodec.growPacket(stream, static_cast<int>(size));
+    if (grown < 0) return DecoderFailure(heif_suberror_Unspecified, "out of memory");
+    std::memcpy(stream->data + had, bytes, size);
     return DecoderOk();
 }
 
 // The one picture of the stream, decoded: all of it is sent, then the decoder drained.
 Frame DecodedFrame(HevcDecoder* hevc) {
     Frame frame(nullptr, FrameFree{&g_avcodec});
-    Packet packet(g_avcodec.packetAlloc(), PacketFree{&g_avcodec});
-    if (!packet || hevc->stream.empty()) return frame;
-    packet->data = hevc->stream.data();
-    packet->size = static_cast<int>(hevc->stream.size());
     AVCodecContext* context = hevc->context.get();
-    if (g_avcodec.sendPacket(context, packet.get()) < 0 || g_avcodec.sendPacket(context, nullptr) < 0) return frame;
+    if (hevc->stream->size == 0 || g_avcodec.sendPacket(context, hevc->stream.get()) < 0 ||
+        g_avcodec.sendPacket(context, nullptr) < 0)
+        return frame;
     frame.reset(g_avcodec.frameAlloc());
     if (frame && g_avcodec.receiveFrame(context, frame.get()) < 0) frame.reset();
     return frame;
@@ -152,7 +157,6 @@ heif_error DecodeImage(void* decoder, heif_image** image) {
     HevcDecoder* hevc = static_cast<HevcDecoder*>(decoder);
     *image = nullptr;
     Frame frame = DecodedFrame(hevc);
-    hevc->stream = std::vector<BYTE>();
     if (!frame) return DecoderFailure(heif_suberror_Unspecified, "no picture in the HEVC data");
     hevc->reusable = static_cast<long long>(frame->width) * frame->height <= kIdleDecoderPictureArea;
     return HandOver(std::move(frame), image);
