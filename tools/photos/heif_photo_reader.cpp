@@ -11,6 +11,7 @@
 #include "tools/photos/colour_profile.h"
 #include "tools/photos/declared_picture_size.h"
 #include "tools/photos/decoded_picture_hand_off.h"
+#include "tools/photos/decoder_threads.h"
 #include "tools/photos/heif_canvas.h"
 #include "tools/photos/heif_declared_size.h"
 #include "tools/photos/heif_transforms.h"
@@ -286,7 +287,11 @@ bool ReadHeifPhoto(const HeifApi& heif, const BYTE* bytes, size_t size, const De
         const bool declared = HeifLargestDeclaredSize(bytes, size, &declaredWidth, &declaredHeight);
         const DeclaringPictureSize declaring(declared, declaredWidth, declaredHeight);
         std::optional<KeepingDecodedPicture> keeping;
-        if (!derived && !heif.handleHasAlphaChannel(objects.handle())) keeping.emplace(&kept);
+        std::optional<LendingDecoderThreads> lending;
+        if (!derived && !heif.handleHasAlphaChannel(objects.handle())) {
+            keeping.emplace(&kept);
+            lending.emplace(TileThreads(request.tileThreads));
+        }
         if (Failed(heif.decodeImage(objects.handle(), objects.imageSlot(), heif_colorspace_undefined,
                                     heif_chroma_undefined, options.get()),
                    "cannot decode", error))

@@ -8,6 +8,7 @@
 #include "tools/photos/avcodec_frame_planes.h"
 #include "tools/photos/avcodec_handles.h"
 #include "tools/photos/decoded_picture_hand_off.h"
+#include "tools/photos/decoder_threads.h"
 #include "tools/photos/declared_picture_size.h"
 #include "tools/photos/hevc_sps.h"
 #include "tools/photos/idle_decoders.h"
@@ -40,13 +41,16 @@ int Supports(heif_compression_format format) { return format == heif_compression
 struct HevcDecoder {
     CodecContext context{nullptr, CodecContextFree{&g_avcodec}};
     Packet stream{nullptr, PacketFree{&g_avcodec}};
-    bool reusable = false;  // decoded a tile-sized picture and can decode the next one
+    bool reusable = false;  // decoded a tile-sized picture on one thread and can decode the next one
 };
 
-CodecContext OpenedDecoder() {
+// A decoder of `threads` threads: more than one decode the rows of a picture's slices
+// side by side (HEVC's wavefronts, as phones and heif-enc write them).
+CodecContext OpenedDecoder(int threads) {
     CodecContext context(g_avcodec.allocContext(g_codec), CodecContextFree{&g_avcodec});
     if (!context) return context;
-    context->thread_count = 1;
+    context->thread_count = threads;
+    context->thread_type = FF_THREAD_SLICE;
     // The picture is cropped to its conformance window exactly, at any alignment.
     context->flags |= AV_CODEC_FLAG_UNALIGNED;
     context->extradata = static_cast<uint8_t*>(g_avcodec.mallocZeroed(kConfigurationBytes + AV_INPUT_BUFFER_PADDING_SIZE));
@@ -60,8 +64,9 @@ CodecContext OpenedDecoder() {
 
 heif_error NewDecoder(void** decoder) {
     HevcDecoder* hevc = new (std::nothrow) HevcDecoder;
-    if (hevc) hevc->context = TakeIdleDecoder(g_avcodec);
-    if (hevc && !hevc->context) hevc->context = OpenedDecoder();
+    const int threads = LentDecoderThreads();
+    if (hevc && threads == 1) hevc->context = TakeIdleDecoder(g_avcodec);
+    if (hevc && !hevc->context) hevc->context = OpenedDecoder(threads);
     if (hevc) hevc->stream.reset(g_avcodec.packetAlloc());
     if (!hevc || !hevc->context || !hevc->stream) {
         delete hevc;
@@ -158,7 +163,8 @@ heif_error DecodeImage(void* decoder, heif_image** image) {
     *image = nullptr;
     Frame frame = DecodedFrame(hevc);
     if (!frame) return DecoderFailure(heif_suberror_Unspecified, "no picture in the HEVC data");
-    hevc->reusable = static_cast<long long>(frame->width) * frame->height <= kIdleDecoderPictureArea;
+    hevc->reusable = hevc->context->thread_count == 1 &&
+                     static_cast<long long>(frame->width) * frame->height <= kIdleDecoderPictureArea;
     return HandOver(std::move(frame), image);
 }
 

@@ -1,6 +1,6 @@
 # Plain logic: the decoders, the writer and the pure parts of the import, also built
 # natively under the sanitizers by tests/host.
-set(folder_logic alpha_over.cpp av1_decoder.cpp av1_stream_size.cpp avcodec_frame_planes.cpp colour_planes.cpp colour_profile.cpp declared_picture_size.cpp decoded_picture_hand_off.cpp decoder_plugin_image.cpp exif_block.cpp exif_date.cpp exif_orientation.cpp
+set(folder_logic alpha_over.cpp av1_decoder.cpp av1_stream_size.cpp avcodec_frame_planes.cpp colour_planes.cpp colour_profile.cpp declared_picture_size.cpp decoded_picture_hand_off.cpp decoder_plugin_image.cpp decoder_threads.cpp exif_block.cpp exif_date.cpp exif_orientation.cpp
     heif_boxes.cpp heif_canvas.cpp heif_declared_size.cpp heif_photo_reader.cpp heif_transforms.cpp hevc_decoder.cpp hevc_sps.cpp icc_segments.cpp idle_decoders.cpp import_record.cpp jpeg_photo_reader.cpp
     jpeg_photo_writer.cpp library_photo_reader.cpp list_append.cpp nclx_profile.cpp orientation_turn.cpp passed_over.cpp path_case.cpp
     photo_decode.cpp photo_format.cpp picture_names.cpp png_photo_reader.cpp progress_text.cpp row_resizer.cpp screen_picture.cpp
