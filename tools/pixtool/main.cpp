@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/file_checks.h"
-#include "tools/photos/picture_file_io.h"
+#include "tools/photos/system/picture_file_io.h"
 #include "tools/pixtool/commands.h"
 #include "tools/pixtool/console_pause.h"
 
