@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/code_page_text.h"
 #include "framework/file_checks.h"
 #include "framework/win_handles.h"
 #include "tools/photos/photo_format.h"
-#include "tools/photos/path_case.h"
 #include "tools/photos/picture_file_io.h"
 
 namespace {
