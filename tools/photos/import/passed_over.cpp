@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "tools/photos/system/path_case.h"
+#include "framework/code_page_text.h"
+
 
 namespace {
 const char* const kPictureExtensions[] = {".jpg", ".jpeg", ".jpe", ".jfif", ".png", ".gif", ".bmp",
