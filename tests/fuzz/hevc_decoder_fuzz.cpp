@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "tools/photos/decoded_picture_hand_off.h"
-#include "tools/photos/declared_picture_size.h"
-#include "tools/photos/heif_api.h"
-#include "tools/photos/hevc_decoder.h"
+#include "tools/photos/heif/declared_picture_size.h"
+#include "tools/photos/heif/decoded_picture_hand_off.h"
+#include "tools/photos/heif/heif_api.h"
+#include "tools/photos/heif/hevc_decoder.h"
 
 namespace {
 // Reads every sample of the planes, so that the sanitizer sees any that lie outside them.
