@@ -147,10 +147,10 @@ int RunImport(const ImportOptions& options) {
     for (const std::string& error : sourceErrors) progress.SourceFailed(error);
     const SaverDrawing drawing = ReadSaverDrawing();
     const int jobs = options.jobs > 0 ? options.jobs : DefaultJobCount();
-    PictureRequest request{options.boxGiven ? options.box : drawing.box, options.quality, drawing.background, "",
-                           TileThreadsPerWorker(jobs)};
+    PictureRequest request{options.boxGiven ? options.box : drawing.box, options.quality, drawing.background, ""};
     const std::vector<PlannedPicture> plan =
         PlanImport(sources, PictureStems(sources, options.namesTaken, jobs), destination, request.box, request.quality);
+    request.tileThreads = TileThreadsPerWorker(jobs, plan.size());
 
     std::vector<PictureResult> results(plan.size());
     std::vector<Worker> workers(static_cast<size_t>(jobs));

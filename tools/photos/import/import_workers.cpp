@@ -1,5 +1,6 @@
 #include "tools/photos/import/import_workers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -48,7 +49,8 @@ int DefaultJobCount() {
     return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
-int TileThreadsPerWorker(int jobs) {
-    const int each = DefaultJobCount() / (jobs < 1 ? 1 : jobs);
+int TileThreadsPerWorker(int jobs, size_t pictures) {
+    const size_t busy = std::max<size_t>(1, std::min<size_t>(jobs < 1 ? 1 : static_cast<size_t>(jobs), pictures));
+    const int each = DefaultJobCount() / static_cast<int>(busy);
     return each > 1 ? each : 0;
 }

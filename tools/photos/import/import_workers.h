@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 
 // Runs `work(index, worker)` for every index below `count` on `jobs` threads (`worker`, 0
@@ -11,8 +12,9 @@ void RunOnWorkers(size_t count, int jobs, const std::function<void(size_t, int)>
 // One worker per processor.
 int DefaultJobCount();
 
-// The threads each of `jobs` workers may give the tiles of a tiled photo: the processors
-// that no other worker uses. 0 when there are none, and the worker decodes the tiles itself:
-// a thread started for each tile only waits for a processor, and under Wine each start and
-// hand-over is a call to the Wine server.
-int TileThreadsPerWorker(int jobs);
+// The threads each of `jobs` workers may give the tiles of a tiled photo, or the decoder of a
+// photo of one picture: the processors that no worker busy with one of the `pictures` uses
+// (with fewer pictures than workers, the rest never start one). 0 when there are none, and
+// the worker decodes the photo itself: a thread started for each tile only waits for a
+// processor, and under Wine each start and hand-over is a call to the Wine server.
+int TileThreadsPerWorker(int jobs, size_t pictures);
