@@ -128,7 +128,7 @@ heif_error PushData(void* decoder, const void* data, size_t size) {
     const int grown = had == 0 ? g_avcodec.newPacket(stream, static_cast<int>(size))
                                : g_avcodec.growPacket(stream, static_cast<int>(size));
     if (grown < 0) return DecoderFailure(heif_suberror_Unspecified, "out of memory");
-    std::memcpy(stream->data + had, bytes, size);
+    if (size > 0) std::memcpy(stream->data + had, bytes, size);  // libheif gives no bytes of an empty item
     return DecoderOk();
 }
 
