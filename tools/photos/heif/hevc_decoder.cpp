@@ -1,5 +1,6 @@
 #include "tools/photos/heif/hevc_decoder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -18,6 +19,7 @@ constexpr int kPriority = 200;  // above any HEVC decoder libheif may have of it
 constexpr size_t kLengthBytes = 4;  // each NAL unit's big-endian length, as HEIF stores it
 // A decoder is kept for the next picture when its last one was the size of a grid's tile.
 constexpr long long kIdleDecoderPictureArea = 1024 * 1024;
+constexpr int kMostDecoderThreads = 4;
 
 // The plugin's functions take no context of their own: the libraries' functions are given
 // once, before it is registered, and never change.
@@ -45,11 +47,13 @@ struct HevcDecoder {
 };
 
 // A decoder of `threads` threads: more than one decode the rows of a picture's slices
-// side by side (HEVC's wavefronts, as phones and heif-enc write them).
+// side by side (HEVC's wavefronts, as phones and heif-enc write them). Each row waits for
+// the one above it, so past a few threads they wait more than they decode, and each takes
+// its own memory.
 CodecContext OpenedDecoder(int threads) {
     CodecContext context(g_avcodec.allocContext(g_codec), CodecContextFree{&g_avcodec});
     if (!context) return context;
-    context->thread_count = threads;
+    context->thread_count = std::min(threads, kMostDecoderThreads);
     context->thread_type = FF_THREAD_SLICE;
     // The picture is cropped to its conformance window exactly, at any alignment.
     context->flags |= AV_CODEC_FLAG_UNALIGNED;
