@@ -107,21 +107,21 @@ bool Read(const Bytes& avif, CountingSink* sink, std::string* error) {
     return heif && ReadHeifPhoto(*heif, avif.data(), avif.size(), request, &photo, sink, error);
 }
 
-// A photo refused before decoding: in one line that names the size its stream claims. The
-// libheif shipped beside pixtool leaves the stream to the import's own decoders, which give
-// `reason`; the newer libheif of Debian's security updates, which the native tests link,
-// weighs the stream's size against the limit the reader sets and refuses it first itself.
+// A photo refused before decoding: in one line that names the size its stream claims, and
+// `reason`. libheif weighs the stream's size against the limit the reader sets (a side one
+// longer than the declared size) and refuses a larger one itself; the import's own decoders
+// refuse what is larger than the declared size within that.
 void ExpectRefusedBeforeDecoding(const std::string& error, const CountingSink& sink, const std::string& claimed,
                                  const std::string& reason) {
     EXPECT_EQ(error.rfind("not a readable HEIF or AVIF picture: ", 0), 0u) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_NE(error.find(claimed), std::string::npos) << error;
-#ifdef _WIN32
     EXPECT_NE(error.find(reason), std::string::npos) << error;
-#else
-    (void)reason;
-#endif
     EXPECT_EQ(sink.rows, 0);
+}
+
+std::string LibheifRefusal(const std::string& claimed, const std::string& limit) {
+    return "Coded image size " + claimed + " exceeds the maximum image size " + limit;
 }
 
 std::string SizeText(unsigned width, unsigned height) { return std::to_string(width) + "x" + std::to_string(height); }
@@ -139,12 +139,12 @@ TEST(AvifStreamSize, TheStreamsOwnSizeDecodesWithLongerSizeFields) {
 TEST(AvifStreamSize, AStreamClaimingTooLargeAPictureIsRefusedInOneLine) {
     const struct {
         unsigned width, height;
-        const char* reason;
+        std::string reason;
     } cases[] = {
-        {16000, 16000, "AV1 picture larger than its data can hold (16000x16000)"},
-        {65536, 65536, "AV1 picture larger than its data can hold (65536x65536)"},
-        {4032, 3024, "AV1 picture larger than its data can hold (4032x3024)"},
-        {128, 96, "AV1 picture larger than its declared size (128x96 in 64x48)"},
+        {16000, 16000, LibheifRefusal("16000x16000", "65x65")},
+        {65536, 65536, LibheifRefusal("65536x65536", "65x65")},
+        {4032, 3024, LibheifRefusal("4032x3024", "65x65")},
+        {128, 96, LibheifRefusal("128x96", "65x65")},
         {65, 48, "AV1 picture larger than its declared size (65x48 in 64x48)"},
         {64, 49, "AV1 picture larger than its declared size (64x49 in 64x48)"},
     };
@@ -159,14 +159,17 @@ TEST(AvifStreamSize, AStreamClaimingTooLargeAPictureIsRefusedInOneLine) {
 TEST(HeicStreamSize, AStreamLargerThanItsDeclaredSizeIsRefusedInOneLine) {
     const struct {
         unsigned width, height;
-    } cases[] = {{32, 32}, {63, 64}, {64, 63}};
+        std::string reason;
+    } cases[] = {
+        {32, 32, LibheifRefusal("64x64", "33x33")},
+        {63, 64, "HEVC picture larger than its declared size (64x64 in 63x64)"},
+        {64, 63, "HEVC picture larger than its declared size (64x64 in 64x63)"},
+    };
     for (const auto& c : cases) {
         CountingSink sink;
         std::string error;
         EXPECT_FALSE(Read(DeclaringSize(SquareHeic(), c.width, c.height), &sink, &error));
-        ExpectRefusedBeforeDecoding(error, sink, "64x64",
-                                    "HEVC picture larger than its declared size (64x64 in " +
-                                        SizeText(c.width, c.height) + ")");
+        ExpectRefusedBeforeDecoding(error, sink, "64x64", c.reason);
     }
 }
 
