@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/support/picture_fixtures.h"
-#include "tools/photos/png_photo_reader.h"
+#include "tools/photos/readers/png_photo_reader.h"
 
 namespace {
 
