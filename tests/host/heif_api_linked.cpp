@@ -17,7 +17,7 @@ void RegisterDecoders() {
     const AvcodecFunctions avcodec = {
         avcodec_find_decoder, avcodec_alloc_context3, avcodec_free_context, avcodec_open2,
         avcodec_send_packet, avcodec_receive_frame, avcodec_flush_buffers, av_packet_alloc,
-        av_packet_free, av_new_packet, av_grow_packet, av_frame_alloc, av_frame_free, av_mallocz, av_pix_fmt_desc_get, av_log_set_level,
+        av_packet_free, av_new_packet, av_grow_packet, av_shrink_packet, av_frame_alloc, av_frame_free, av_mallocz, av_pix_fmt_desc_get, av_log_set_level,
     };
     RegisterHevcDecoder(avcodec, image);
     RegisterAv1Decoder(image);

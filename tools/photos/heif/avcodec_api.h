@@ -20,6 +20,7 @@ struct AvcodecFunctions {
     decltype(&av_packet_free) packetFree;
     decltype(&av_new_packet) newPacket;
     decltype(&av_grow_packet) growPacket;
+    decltype(&av_shrink_packet) shrinkPacket;
     decltype(&av_frame_alloc) frameAlloc;
     decltype(&av_frame_free) frameFree;
     decltype(&av_mallocz) mallocZeroed;

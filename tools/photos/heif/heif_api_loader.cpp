@@ -70,7 +70,8 @@ bool FindAvcodecFunctions(HMODULE c, HMODULE u, AvcodecFunctions* f) {
            Find(c, "avcodec_send_packet", &f->sendPacket) && Find(c, "avcodec_receive_frame", &f->receiveFrame) &&
            Find(c, "avcodec_flush_buffers", &f->flushBuffers) && Find(c, "av_packet_alloc", &f->packetAlloc) &&
            Find(c, "av_packet_free", &f->packetFree) && Find(c, "av_new_packet", &f->newPacket) &&
-           Find(c, "av_grow_packet", &f->growPacket) && Find(u, "av_frame_alloc", &f->frameAlloc) &&
+           Find(c, "av_grow_packet", &f->growPacket) && Find(c, "av_shrink_packet", &f->shrinkPacket) &&
+           Find(u, "av_frame_alloc", &f->frameAlloc) &&
            Find(u, "av_frame_free", &f->frameFree) && Find(u, "av_mallocz", &f->mallocZeroed) &&
            Find(u, "av_pix_fmt_desc_get", &f->pixelFormat) && Find(u, "av_log_set_level", &f->setLogLevel);
 }

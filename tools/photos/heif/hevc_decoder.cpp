@@ -105,35 +105,48 @@ heif_error WithinDeclaredSize(const HevcPictureSizes& sizes) {
     return DecoderOk();
 }
 
-heif_error PushData(void* decoder, const void* data, size_t size) {
-    HevcDecoder* hevc = static_cast<HevcDecoder*>(decoder);
-    const BYTE* bytes = static_cast<const BYTE*>(data);
+// Each NAL unit of `bytes` weighed, and copied to `out` with its length unless it is empty
+// (libavcodec refuses a stream with an empty unit, which encoders may leave); `*kept` says
+// how many bytes were copied.
+heif_error CheckedUnits(const BYTE* bytes, size_t size, BYTE* out, size_t* kept) {
     for (size_t at = 0; at < size;) {
         if (size - at < kLengthBytes) return DecoderFailure(heif_suberror_End_of_data, "NAL unit length cut short");
         const size_t length = static_cast<size_t>(bytes[at]) << 24 | static_cast<size_t>(bytes[at + 1]) << 16 |
                               static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
-        at += kLengthBytes;
-        if (length > size - at) return DecoderFailure(heif_suberror_End_of_data, "NAL unit cut short");
+        if (length > size - at - kLengthBytes) return DecoderFailure(heif_suberror_End_of_data, "NAL unit cut short");
         // libavcodec takes memory for the size the stream states as soon as it meets it.
         HevcPictureSizes sizes;
-        if (HevcSpsPictureSizes(bytes + at, length, &sizes)) {
+        if (HevcSpsPictureSizes(bytes + at + kLengthBytes, length, &sizes)) {
             if (!FitsPictureBudget(sizes.width, sizes.height, 3, size))
                 return DecoderFailure(heif_suberror_Security_limit_exceeded,
                                       "HEVC picture larger than its data can hold");
             const heif_error declared = WithinDeclaredSize(sizes);
             if (declared.code != heif_error_Ok) return declared;
         }
-        at += length;
+        if (length > 0) {
+            std::memcpy(out + *kept, bytes + at, kLengthBytes + length);
+            *kept += kLengthBytes + length;
+        }
+        at += kLengthBytes + length;
     }
+    return DecoderOk();
+}
+
+heif_error PushData(void* decoder, const void* data, size_t size) {
+    HevcDecoder* hevc = static_cast<HevcDecoder*>(decoder);
     AVPacket* stream = hevc->stream.get();
     const int had = stream->size;
+    // libheif gives no bytes, and no pointer, for an item without data.
+    if (size == 0) return DecoderOk();
     if (size > static_cast<size_t>(INT_MAX - AV_INPUT_BUFFER_PADDING_SIZE - had))
         return DecoderFailure(heif_suberror_Security_limit_exceeded, "HEVC data too large");
     const int grown = had == 0 ? g_avcodec.newPacket(stream, static_cast<int>(size))
                                : g_avcodec.growPacket(stream, static_cast<int>(size));
     if (grown < 0) return DecoderFailure(heif_suberror_Unspecified, "out of memory");
-    if (size > 0) std::memcpy(stream->data + had, bytes, size);  // libheif gives no bytes of an empty item
-    return DecoderOk();
+    size_t kept = 0;
+    const heif_error result = CheckedUnits(static_cast<const BYTE*>(data), size, stream->data + had, &kept);
+    g_avcodec.shrinkPacket(stream, had + static_cast<int>(kept));
+    return result;
 }
 
 // The one picture of the stream, decoded: all of it is sent, then the decoder drained.
