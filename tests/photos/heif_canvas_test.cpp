@@ -23,6 +23,9 @@ TEST(HeifCanvas, TheLargestCanvasOfAGridOrOverlayAsItsDataStatesIt) {
         // Found by fuzzing: a grid of 557 bytes whose tile is an overlay on a canvas of
         // 35320×16890, for whose planes libheif took 1.8 GB.
         {"tests/fuzz/corpus/heif/regress-overlay-tile-canvas-past-the-budget", true, 35320, 16890},
+        // Found by fuzzing: the same tile behind a version 1 `iloc` whose extents libheif
+        // reads without an index (553 bytes, 1.78 GB).
+        {"tests/fuzz/corpus/heif/regress-overlay-tile-behind-a-version-one-iloc", true, 35320, 16890},
     };
     for (const auto& c : cases) {
         const Bytes file = ReadFileBytes(SourcePath(c.file));

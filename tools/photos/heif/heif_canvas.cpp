@@ -26,15 +26,16 @@ void ForEachItem(const Box& iinf, Visit visit) {
 }
 
 // The first bytes of item `id`'s data, up to `capacity`, from its extents in the file or
-// in the `idat` box.
-bool ItemStart(const BYTE* bytes, size_t size, const Box& iloc, const Box* idat, unsigned long long id, BYTE* start,
-               size_t capacity, size_t* got) {
+// in the `idat` box. A version 1 box's extents have an index when `versionOneIndex` says so:
+// the standard gives them one, libheif 1.15 reads one only in version 2.
+bool ItemStart(const BYTE* bytes, size_t size, const Box& iloc, const Box* idat, unsigned long long id,
+               bool versionOneIndex, BYTE* start, size_t capacity, size_t* got) {
     BigFields f(iloc.body, iloc.size);
     unsigned long long version = 0, ignored = 0, sizes = 0, more = 0, count = 0;
     if (!f.Read(1, &version) || !f.Read(3, &ignored) || version > 2 || !f.Read(1, &sizes) || !f.Read(1, &more))
         return false;
     const size_t offsetBytes = sizes >> 4, lengthBytes = sizes & 15, baseBytes = more >> 4,
-                 indexBytes = version >= 1 ? (more & 15) : 0;
+                 indexBytes = version == 2 || (version == 1 && versionOneIndex) ? (more & 15) : 0;
     for (size_t b : {offsetBytes, lengthBytes, baseBytes, indexBytes})
         if (b != 0 && b != 4 && b != 8) return false;
     if (!f.Read(version < 2 ? 2 : 4, &count)) return false;
@@ -66,10 +67,10 @@ bool ItemStart(const BYTE* bytes, size_t size, const Box& iloc, const Box* idat,
 
 // The canvas grid or overlay item `id` states in its description.
 bool ItemCanvas(const BYTE* bytes, size_t size, const Box& iloc, const Box* idat, unsigned long long id, bool overlay,
-                unsigned long long* width, unsigned long long* height) {
+                bool versionOneIndex, unsigned long long* width, unsigned long long* height) {
     BYTE start[kMaxDescriptionBytes];
     size_t got = 0;
-    if (!ItemStart(bytes, size, iloc, idat, id, start, sizeof start, &got)) return false;
+    if (!ItemStart(bytes, size, iloc, idat, id, versionOneIndex, start, sizeof start, &got)) return false;
     BigFields f(start, got);
     unsigned long long version = 0, flags = 0, skipped = 0;
     // A grid's rows and columns, an overlay's four fill values.
@@ -92,16 +93,19 @@ bool HeifDerivedCanvas(const BYTE* bytes, size_t size, unsigned* width, unsigned
     unsigned long long largestArea = 0;
     ForEachItem(iinf, [&](unsigned long long id, const char* type) {
         const bool overlay = std::memcmp(type, "iovl", 4) == 0;
-        unsigned long long w = 0, h = 0;
-        if ((!overlay && std::memcmp(type, "grid", 4) != 0) ||
-            !ItemCanvas(bytes, size, iloc, hasIdat ? &idat : nullptr, id, overlay, &w, &h))
-            return;
-        if (!found || w * h > largestArea) {
-            largestArea = w * h;
-            *width = static_cast<unsigned>(w);
-            *height = static_cast<unsigned>(h);
+        if (!overlay && std::memcmp(type, "grid", 4) != 0) return;
+        // Read both ways, since the file's reader and ours may differ on the box.
+        for (const bool versionOneIndex : {true, false}) {
+            unsigned long long w = 0, h = 0;
+            if (!ItemCanvas(bytes, size, iloc, hasIdat ? &idat : nullptr, id, overlay, versionOneIndex, &w, &h))
+                continue;
+            if (!found || w * h > largestArea) {
+                largestArea = w * h;
+                *width = static_cast<unsigned>(w);
+                *height = static_cast<unsigned>(h);
+            }
+            found = true;
         }
-        found = true;
     });
     return found;
 }
