@@ -65,11 +65,8 @@ bool DecodeRows(JpegDecodeJob* job) {
 
     DecodedPhoto* photo = job->photo;
     ReadSegments(cinfo, photo);
-    const bool swap = SwapsSides(photo->orientation);
     const int width = static_cast<int>(cinfo->image_width), height = static_cast<int>(cinfo->image_height);
-    const PictureSize upright = swap ? PictureSize{height, width} : PictureSize{width, height};
-    const PictureSize target = FitInside(upright, job->request->box);
-    const PictureSize storedTarget = swap ? PictureSize{target.height, target.width} : target;
+    const PictureSize storedTarget = FitUprightInside({width, height}, photo->orientation, job->request->box);
     cinfo->scale_num = static_cast<unsigned>(DecodeScaleEighths({width, height}, storedTarget));
     cinfo->scale_denom = 8;
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
