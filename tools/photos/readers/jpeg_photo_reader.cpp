@@ -13,8 +13,6 @@
 
 namespace {
 constexpr int kApp1 = JPEG_APP0 + 1, kApp2 = JPEG_APP0 + 2;
-// libjpeg's own working memory (a progressive photo keeps all its coefficients).
-constexpr long kMaxLibraryMemory = 256L << 20;
 
 // Plain data only, so that a jump back from the library's error exit skips no destructor.
 struct JpegDecodeJob {
@@ -56,7 +54,7 @@ void ReadSegments(j_decompress_ptr cinfo, DecodedPhoto* photo) {
 
 bool DecodeRows(JpegDecodeJob* job) {
     j_decompress_ptr cinfo = &job->cinfo;
-    cinfo->mem->max_memory_to_use = kMaxLibraryMemory;
+    cinfo->mem->max_memory_to_use = kMaxPhotoJpegWorkMemory;
     InstallJpegScanLimit(cinfo, &job->scanLimit);
     jpeg_mem_src(cinfo, job->bytes, static_cast<unsigned long>(job->size));
     jpeg_save_markers(cinfo, kApp1, 0xFFFF);
