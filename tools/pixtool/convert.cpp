@@ -57,7 +57,7 @@ int RunConvert(const std::string& inputPath, const std::string& outputPath, int 
     // FORMAT_BY_EXTENSION for the files only the photo readers read.
     const bool photo = ReadByPhotoReaders(inputPath);
     const int inputFormat = photo ? FORMAT_BY_EXTENSION : InputFormatOf(inputPath);
-    if (!photo && (inputFormat == FORMAT_BY_EXTENSION || inputFormat == FORMAT_XPM)) {
+    if (!photo && !ReadBySaverReaders(inputFormat)) {
         std::fprintf(stderr,
                      "pixtool: %s: unknown extension (use .bmp, .gif, .jpg, .pix or .png, or a HEIF, AVIF or WebP "
                      "picture)\n",
