@@ -6,17 +6,21 @@
 #include <numeric>
 #include <set>
 
+#include "framework/code_page_text.h"
 #include "framework/file_checks.h"
 #include "tools/photos/import/picture_names.h"
-#include "tools/photos/system/path_case.h"
 #include "tools/photos/system/picture_file_io.h"
 
 namespace {
 // The record of an existing picture file; false when there is none or no file (a folder
-// does not open for reading).
+// does not open for reading). A picture made before the import ran in UTF-8 names its source
+// in the system's code page; it is read as the same source.
 bool ExistingRecord(const std::string& path, ImportRecord* record) {
     std::vector<BYTE> start;
-    return ReadFileStart(path, kImportRecordSearchBytes, &start) && FindImportRecord(start.data(), start.size(), record);
+    if (!ReadFileStart(path, kImportRecordSearchBytes, &start) || !FindImportRecord(start.data(), start.size(), record))
+        return false;
+    record->sourcePath = FromLegacyCodePage(record->sourcePath);
+    return true;
 }
 }
 

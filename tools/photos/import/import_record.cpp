@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/code_page_text.h"
 #include "saver/core/pix_format.h"
 #include "tools/photos/metadata/jpeg_segments.h"
-#include "tools/photos/system/path_case.h"
 
 namespace {
 constexpr char kRecordTitle[] = "pixtool import 1\n";

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/code_page_text.h"
 #include "saver/core/picture_formats.h"
-#include "tools/photos/system/path_case.h"
 
 namespace {
 // The last extension with its dot; empty when the name has none ("README", ".profile").

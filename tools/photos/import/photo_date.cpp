@@ -82,7 +82,7 @@ std::string TakenStem(const PhotoTime& time) {
     when.wMonth = static_cast<WORD>(time.month);
     when.wDay = static_cast<WORD>(time.day);
     char date[128] = "";
-    if (!::GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE, &when, nullptr, date, sizeof(date)))
+    if (!::GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE | LOCALE_USE_CP_ACP, &when, nullptr, date, sizeof(date)))
         std::snprintf(date, sizeof(date), "%04d-%02d-%02d", time.year, time.month, time.day);
     char clock[16];
     std::snprintf(clock, sizeof(clock), " %02d.%02d", time.hour, time.minute);

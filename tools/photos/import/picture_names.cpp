@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "framework/code_page_text.h"
 #include "saver/core/pix_format.h"
-#include "tools/photos/system/path_case.h"
 
 std::string PictureStem(const std::string& sourcePath) {
     const size_t slash = sourcePath.find_last_of("\\/:");

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "framework/code_page_text.h"
+
 namespace {
 // Room for the status line in a standard 80-column console without wrapping.
 constexpr size_t kStatusWidth = 79;
@@ -52,11 +54,11 @@ void ProgressDisplay::PictureDone(const std::string& sourcePath, const std::stri
     if (!due) return;
     const double seconds = Seconds();
     std::string status = StatusLine(m_done, m_total, NameOfPath(sourcePath), seconds > 0 ? m_done / seconds : 0.0);
-    if (status.size() > kStatusWidth) status.resize(kStatusWidth);
+    status = LeftCharacters(status, kStatusWidth);
     ClearStatus();
     std::printf("%s", status.c_str());
     std::fflush(stdout);
-    m_statusLength = status.size();
+    m_statusLength = CharacterCount(status);
 }
 
 void ProgressDisplay::Error(const std::string& line) {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/code_page_text.h"
 #include "framework/file_checks.h"
 #include "framework/win_handles.h"
 #include "tools/photos/readers/photo_format.h"
-#include "tools/photos/system/path_case.h"
 #include "tools/photos/system/picture_file_io.h"
 
 namespace {
