@@ -1,4 +1,4 @@
 # Plain logic, also built natively under the sanitizers by tests/host.
-set(folder_logic picture_budget.cpp picture_geometry.cpp folder_listing.cpp picture_order.cpp picture_round.cpp pix_format.cpp random.cpp text_search.cpp folder_scan.cpp)
+set(folder_logic picture_budget.cpp picture_geometry.cpp folder_listing.cpp picture_order.cpp picture_round.cpp pix_format.cpp picture_formats.cpp random.cpp text_search.cpp folder_scan.cpp)
 # Folder listings as the system gives them, and kept between runs.
 set(folder_windows folder_cache.cpp folder_names_nt.cpp kept_listing_file.cpp)
