@@ -57,6 +57,9 @@ void VisitSettings(Settings& s, const SaverSettings& d, Visitor& v) {
     v.Int("LeaveTails", s.LeaveTails, d.LeaveTails);
     v.Int("PicturesOnEveryMonitor", s.PicturesOnEveryMonitor, d.PicturesOnEveryMonitor);
     v.Int("ListChangeMode", s.ListChangeMode, d.ListChangeMode);
+    v.Text("Photo Folders", s.PhotoFolders, d.PhotoFolders);
+    v.Int("Photo Subfolders", s.PhotoSubfolders, d.PhotoSubfolders);
+    v.Int("Photos While Running", s.PhotosWhileRunning, d.PhotosWhileRunning);
 }
 
 struct Loader {

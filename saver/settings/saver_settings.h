@@ -52,6 +52,11 @@ struct SaverSettings {
     // Where the shuffled round of "random once" stands: the seed that orders it (0 before the
     // first round). Written by the slideshow alone, like `Current File`; never by the sheet.
     DWORD RoundSeed = 0;
+    // "Use My Photos": the photo folders (each full path followed by "|", as `Files`), whether
+    // their subfolders count too, and whether the full-screen run brings new photos in.
+    CString PhotoFolders;
+    BOOL PhotoSubfolders = 1;
+    BOOL PhotosWhileRunning = 1;
 };
 
 // The value that records the picture shown last.

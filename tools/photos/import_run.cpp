@@ -13,7 +13,7 @@
 #include "tools/photos/photo_date.h"
 #include "tools/photos/picture_names.h"
 #include "tools/photos/picture_file_io.h"
-#include "tools/photos/pictures_folder.h"
+#include "saver/core/pictures_folder.h"
 #include "tools/photos/progress_display.h"
 #include "tools/photos/safe_output.h"
 #include "tools/photos/saver_profile.h"
@@ -130,7 +130,7 @@ std::string NameOfPath(const std::string& path) { return path.substr(path.find_l
 }
 
 int RunImport(const ImportOptions& options) {
-    const std::string destination = FullPath(options.destination.empty() ? DefaultPictureFolder() : options.destination);
+    const std::string destination = FullPath(options.destination.empty() ? ProductPicturesFolder() : options.destination);
     if (destination.empty()) {
         std::fprintf(stderr, "pixtool: the user's Pictures folder is not known; name a folder with --to\n");
         return 1;

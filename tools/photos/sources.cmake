@@ -8,4 +8,4 @@ set(folder_logic alpha_over.cpp av1_decoder.cpp av1_stream_size.cpp colour_plane
 # Files, the Pictures folder, the saver's settings, the console, the workers, libheif's DLLs
 # and the user's date format.
 set(folder_windows heif_api_loader.cpp import_plan.cpp import_run.cpp import_workers.cpp photo_date.cpp
-    picture_file_io.cpp pictures_folder.cpp progress_display.cpp safe_output.cpp saver_profile.cpp source_files.cpp)
+    picture_file_io.cpp progress_display.cpp safe_output.cpp saver_profile.cpp source_files.cpp)
