@@ -10,6 +10,9 @@ void CopyRecordToSheet(const SaverSettings& s, CMainDialog& sheet) {
     files.m_nListOrder = s.ListChangeMode;
     files.m_strFiles = s.Files;
     files.m_strLastDir = s.LastDir;
+    files.m_strPhotoFolders = s.PhotoFolders;
+    files.m_bPhotoSubfolders = s.PhotoSubfolders;
+    files.m_bPhotosWhileRunning = s.PhotosWhileRunning;
 
     CImagePropDialog& image = sheet.m_pageImage;
     image.m_nMovement = s.Movement;
@@ -52,6 +55,9 @@ void CopySheetToRecord(const CMainDialog& sheet, SaverSettings& s) {
     s.ListChangeMode = files.m_nListOrder;
     s.Files = files.m_strFiles;
     s.LastDir = files.m_strLastDir;
+    s.PhotoFolders = files.m_strPhotoFolders;
+    s.PhotoSubfolders = files.m_bPhotoSubfolders;
+    s.PhotosWhileRunning = files.m_bPhotosWhileRunning;
 
     const CImagePropDialog& image = sheet.m_pageImage;
     s.Movement = image.m_nMovement;
