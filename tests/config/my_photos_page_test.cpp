@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/folder_creation.h"
 #include "saver/core/import_progress.h"
 #include "saver/core/my_photos.h"
 #include "saver/resources/config_ids.h"
@@ -166,6 +167,23 @@ TEST_F(ConfigTest, SavedPhotoFoldersAreListed) {
     WriteSaverString("Photo Folders", "C:\\photos|D:\\camera roll|");
     RunSheet([](SheetDriver& user) {
         EXPECT_EQ(Folders(user), (std::vector<std::string>{"C:\\photos", "D:\\camera roll"}));
+        user.PressCancel();
+    });
+}
+
+TEST_F(ConfigTest, TheLineOfCountsSaysHowManyPhotosAreShownAndWhenTheyCame) {
+    ASSERT_TRUE(CreateFolderPath(MyPhotosPictureFolder()));
+    ASSERT_TRUE(WriteMyPhotosStatus(1234));
+    const std::string when = ReadMyPhotosStatus().lastImport;
+    ASSERT_FALSE(when.empty());
+    WriteSaverDword("FileMode", SOURCE_MY_PHOTOS);
+    RunSheet([&](SheetDriver& user) {
+        EXPECT_EQ(user.Text(IDC_PHOTOS_STATUS), "1234 photos are shown; photos were last brought in " + when + ".");
+        user.PressCancel();
+    });
+    ::DeleteFileA(MyPhotosStatusPath().c_str());
+    RunSheet([&](SheetDriver& user) {
+        EXPECT_EQ(user.Text(IDC_PHOTOS_STATUS), "Add the folders that hold your photos, then press Bring In Now.");
         user.PressCancel();
     });
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "framework/file_checks.h"
+#include "framework/folder_creation.h"
 #include "framework/product_data_folder.h"
+#include "saver/core/my_photos.h"
 #include "tests/setup/installed_state.h"
 #include "tests/setup/setup_run.h"
 #include "tests/support/registry_fixture.h"
@@ -219,6 +221,11 @@ protected:
 };
 
 TEST_F(SetupUninstall, YesRemovesTheSaverThePicturesTheFolderAndTheSettings) {
+    // A picture the import made from the user's photos.
+    const std::string mine = MyPhotosPictureFolder() + "\\IMG_0412.pix";
+    ASSERT_TRUE(CreateFolderPath(MyPhotosPictureFolder()));
+    WriteWholeFile(mine, "made from a photo");
+    ASSERT_EQ(ReadWholeFile(mine), "made from a photo") << mine;
     SetupRun setup(ScratchDir("setup_no_list"));
     ASSERT_TRUE(setup.Press("&Uninstall"));
     ASSERT_TRUE(setup.Answer("&Yes"));
@@ -238,6 +245,8 @@ TEST_F(SetupUninstall, YesRemovesTheSaverThePicturesTheFolderAndTheSettings) {
     EXPECT_FALSE(FolderExists(m_dataFolder.substr(0, m_dataFolder.rfind('\\')))) << "the maker's folder, then empty";
     EXPECT_EQ(ReadWholeFile(SystemIniPath()), m_systemIniAfterInstall);
     EXPECT_EQ(ScreenSaveActiveFlag(), "1");
+    EXPECT_EQ(ReadWholeFile(mine), "made from a photo") << "the user's pictures stay";
+    ::DeleteFileA(mine.c_str());
 }
 
 TEST_F(SetupUninstall, NoLeavesEverythingAndKeepsTheDialog) {
