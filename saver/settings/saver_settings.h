@@ -52,12 +52,21 @@ struct SaverSettings {
     // Where the shuffled round of "random once" stands: the seed that orders it (0 before the
     // first round). Written by the slideshow alone, like `Current File`; never by the sheet.
     DWORD RoundSeed = 0;
+    // "Use My Photos": the photo folders (each full path followed by "|", as `Files`), whether
+    // their subfolders count too, and whether the full-screen run brings new photos in.
+    CString PhotoFolders;
+    BOOL PhotoSubfolders = 1;
+    BOOL PhotosWhileRunning = 1;
 };
 
 // The value that records the picture shown last.
 extern const char kCurrentFileValue[];
 // The value that records the seed of the shuffled round.
 extern const char kRoundSeedValue[];
+// The photo folders and the subfolder choice, which Bring In Now also writes alone, since the
+// import reads them from the registry.
+extern const char kPhotoFoldersValue[];
+extern const char kPhotoSubfoldersValue[];
 // A value the saver no longer reads and removes where it finds it: a folder's listing, too
 // large for the registry, which the slideshow keeps in a file instead.
 extern const char kFolderListingValue[];

@@ -7,8 +7,9 @@
 // `Change`: when the picture changes.
 enum ChangeMode { CHANGE_NEVER = 0, CHANGE_AFTER_SECONDS = 1, CHANGE_AT_EACH_RUN = 2 };
 
-// `FileMode`: where the pictures come from; any number but the directory's is the list.
-enum PictureSource { SOURCE_FILE_LIST = 0, SOURCE_DIRECTORY = 1 };
+// `FileMode`: where the pictures come from; any number but the directory's and My Photos' is
+// the list. My Photos shows the pictures the import made from the photo folders.
+enum PictureSource { SOURCE_FILE_LIST = 0, SOURCE_DIRECTORY = 1, SOURCE_MY_PHOTOS = 2 };
 
 // `DirChangeMode`: the order of a directory's pictures; any number but the two random ones is
 // alphabetical. Random draws afresh at every change; random once shows every picture once in

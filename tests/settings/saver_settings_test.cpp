@@ -84,10 +84,10 @@ TEST_F(SettingsRegistryTest, FullSaveWritesEveryValueWithItsType) {
     SaverSettings s = Load();
     RegistryProfileStore store(app);
     SaveSaverSettings(s, store);
-    ASSERT_EQ(SettingsValueCount(), 43);
+    ASSERT_EQ(SettingsValueCount(), 46);
     const std::map<std::string, DWORD> strings = {
         {"FaceName", REG_SZ}, {"PersonalMessage", REG_SZ}, {"Files", REG_SZ},
-        {"Current File", REG_SZ}, {"Last Dir", REG_SZ}, {"Directory", REG_SZ}};
+        {"Current File", REG_SZ}, {"Last Dir", REG_SZ}, {"Directory", REG_SZ}, {"Photo Folders", REG_SZ}};
     for (int i = 0; i < SettingsValueCount(); ++i) {
         const char* name = SettingsValueName(i);
         DWORD type = 0;
@@ -111,7 +111,8 @@ TEST_F(SettingsRegistryTest, ValuesAreInTableOrder) {
                               "FloatSpeed", "MaxWidth", "MaxHeight", "Movement", "Files", "Current File",
                               "Last Dir", "Directory", "FileMode", "EnableTransitionEffect",
                               "AutoTransitionEffect", "CurrentTransitionEffect", "BackColor",
-                              "BackColorChange", "LeaveTails", "PicturesOnEveryMonitor", "ListChangeMode"};
+                              "BackColorChange", "LeaveTails", "PicturesOnEveryMonitor", "ListChangeMode",
+                              "Photo Folders", "Photo Subfolders", "Photos While Running"};
     ASSERT_EQ(SettingsValueCount(), static_cast<int>(sizeof(expected) / sizeof(expected[0])));
     for (int i = 0; i < SettingsValueCount(); ++i) EXPECT_STREQ(SettingsValueName(i), expected[i]);
 }

@@ -7,7 +7,7 @@
 // Whether a value of the saver's key holds text; every other value is a number.
 inline bool IsTextSetting(const std::string& name) {
     return name == "FaceName" || name == "PersonalMessage" || name == "Files" || name == "Current File" ||
-           name == "Last Dir" || name == "Directory";
+           name == "Last Dir" || name == "Directory" || name == "Photo Folders";
 }
 
 // The names of the number values, in table order.

@@ -6,24 +6,32 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-// The functions of libavcodec and libavutil that the import's HEVC decoder calls. Both ship
-// as DLLs beside pixtool.exe that a user may replace; the native build links them.
+#include "tools/photos/heif/heif_functions.h"
+
+// The functions of libavcodec and libavutil that the import's HEVC decoder calls, each as
+// X(member, function), found by name in the DLLs (both ship beside pixtool.exe, and a user
+// may replace them) or taken as linked by the native build.
+#define PIX_AVCODEC_FUNCTIONS(X) \
+    X(findDecoder, avcodec_find_decoder) \
+    X(allocContext, avcodec_alloc_context3) \
+    X(freeContext, avcodec_free_context) \
+    X(open, avcodec_open2) \
+    X(sendPacket, avcodec_send_packet) \
+    X(receiveFrame, avcodec_receive_frame) \
+    X(flushBuffers, avcodec_flush_buffers) \
+    X(packetAlloc, av_packet_alloc) \
+    X(packetFree, av_packet_free) \
+    X(newPacket, av_new_packet) \
+    X(growPacket, av_grow_packet) \
+    X(shrinkPacket, av_shrink_packet)
+#define PIX_AVUTIL_FUNCTIONS(X) \
+    X(frameAlloc, av_frame_alloc) \
+    X(frameFree, av_frame_free) \
+    X(mallocZeroed, av_mallocz) \
+    X(pixelFormat, av_pix_fmt_desc_get) \
+    X(setLogLevel, av_log_set_level)
+
 struct AvcodecFunctions {
-    decltype(&avcodec_find_decoder) findDecoder;
-    decltype(&avcodec_alloc_context3) allocContext;
-    decltype(&avcodec_free_context) freeContext;
-    decltype(&avcodec_open2) open;
-    decltype(&avcodec_send_packet) sendPacket;
-    decltype(&avcodec_receive_frame) receiveFrame;
-    decltype(&avcodec_flush_buffers) flushBuffers;
-    decltype(&av_packet_alloc) packetAlloc;
-    decltype(&av_packet_free) packetFree;
-    decltype(&av_new_packet) newPacket;
-    decltype(&av_grow_packet) growPacket;
-    decltype(&av_shrink_packet) shrinkPacket;
-    decltype(&av_frame_alloc) frameAlloc;
-    decltype(&av_frame_free) frameFree;
-    decltype(&av_mallocz) mallocZeroed;
-    decltype(&av_pix_fmt_desc_get) pixelFormat;
-    decltype(&av_log_set_level) setLogLevel;
+    PIX_AVCODEC_FUNCTIONS(PIX_HEIF_POINTER)
+    PIX_AVUTIL_FUNCTIONS(PIX_HEIF_POINTER)
 };

@@ -8,6 +8,7 @@
 
 #include "framework/folder_creation.h"
 #include "framework/win_handles.h"
+#include "saver/core/pictures_folder.h"
 #include "tools/photos/import/import_plan.h"
 #include "tools/photos/import/import_workers.h"
 #include "tools/photos/import/photo_date.h"
@@ -15,7 +16,6 @@
 #include "tools/photos/import/progress_display.h"
 #include "tools/photos/making/screen_picture.h"
 #include "tools/photos/system/picture_file_io.h"
-#include "tools/photos/system/pictures_folder.h"
 #include "tools/photos/system/safe_output.h"
 #include "tools/photos/system/saver_profile.h"
 
@@ -130,7 +130,7 @@ std::string NameOfPath(const std::string& path) { return path.substr(path.find_l
 }
 
 int RunImport(const ImportOptions& options) {
-    const std::string destination = FullPath(options.destination.empty() ? DefaultPictureFolder() : options.destination);
+    const std::string destination = FullPath(options.destination.empty() ? ProductPicturesFolder() : options.destination);
     if (destination.empty()) {
         std::fprintf(stderr, "pixtool: the user's Pictures folder is not known; name a folder with --to\n");
         return 1;

@@ -1,4 +1,4 @@
-#include "tools/photos/system/pictures_folder.h"
+#include "saver/core/pictures_folder.h"
 
 #include <windows.h>
 #include <knownfolders.h>
@@ -7,8 +7,7 @@
 #include <memory>
 
 namespace {
-// The import's own folder under the user's Pictures (Setup's picture folder is another).
-constexpr char kImportFolderName[] = "Pictavo Velorin";
+constexpr char kProductPicturesName[] = "Pictavo Velorin";
 
 struct TaskMemoryFree {
     void operator()(wchar_t* text) const { ::CoTaskMemFree(text); }
@@ -25,15 +24,19 @@ std::string ToAnsi(const wchar_t* wide) {
     text.resize(static_cast<size_t>(length - 1));
     return text;
 }
-}
+}  // namespace
 
-std::string DefaultPictureFolder() {
+std::string UserPicturesFolder() {
     wchar_t* path = nullptr;
     if (FAILED(::SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_CREATE, nullptr, &path))) {
         ::CoTaskMemFree(path);
         return std::string();
     }
     std::unique_ptr<wchar_t, TaskMemoryFree> owned(path);
-    const std::string pictures = ToAnsi(owned.get());
-    return pictures.empty() ? pictures : pictures + "\\" + kImportFolderName;
+    return ToAnsi(owned.get());
+}
+
+std::string ProductPicturesFolder() {
+    const std::string pictures = UserPicturesFolder();
+    return pictures.empty() ? pictures : pictures + "\\" + kProductPicturesName;
 }
