@@ -57,7 +57,7 @@ void TickerBand::Step(HWND window, const SaverSettings* settings, const CTime& s
     const int top = m_rcTickerBand.top;
     const int bandWidth = m_rcTickerBand.right;
     if (!m_bTickerStill) {
-        m_tickerX = ScrollTickerX(m_tickerX, m_tickerTextWidth, bandWidth, m_tickerCharWidth);
+        m_tickerX = ScrollTickerX(m_tickerX, m_tickerTextWidth, bandWidth, m_tickerCharWidth, m_scrollStep);
         const TickerCopies copies = PlaceTickerCopies(m_tickerX, m_tickerTextWidth, bandWidth, m_tickerCharWidth);
         dc.TextOut(copies.first, top, m_tickerText, m_tickerText.GetLength());
         if (copies.hasSecond)

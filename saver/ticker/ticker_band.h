@@ -38,6 +38,8 @@ public:
     int m_tickerX = 0;
     RECT m_rcTickerBand = {};
     BOOL m_bTickerStill = FALSE;
+    // Pixels the scrolling line moves a step: one at 96 DPI.
+    int m_scrollStep = 1;
 
 private:
     CFont m_tickerFont;
