@@ -91,9 +91,9 @@ TEST_F(ShowWndTickerTest, StillTextStandsCentredAndIsRedrawnOnlyWhenNeeded) {
 
     // Unchanged text is not drawn again by a timed step; a forced step draws it.
     Paint(band, kMarker);
-    show->TickerStep(FALSE);
+    Probe(show).TickerStep(FALSE);
     EXPECT_EQ(PixelCapture(m_hShow, band).Count(kMarker), shown.Width() * shown.Height());
-    show->TickerStep(TRUE);
+    Probe(show).TickerStep(TRUE);
     const PixelCapture forced(m_hShow, band);
     EXPECT_GT(forced.Count(kFontColour), 0);
     EXPECT_GT(forced.Count(kMarker), 0);
@@ -108,7 +108,7 @@ TEST_F(ShowWndTickerTest, TextColourIsReadAtEveryStep) {
     const COLORREF cyan = RGB(0, 255, 255);
     app.Settings().FontColor = cyan;
     app.Settings().BackColor = RGB(128, 0, 0);
-    show->TickerStep(TRUE);
+    Probe(show).TickerStep(TRUE);
     const PixelCapture band(m_hShow, Probe(show).m_ticker.m_rcTickerBand);
     EXPECT_GT(band.Count(cyan), 0);
     EXPECT_EQ(band.Count(kFontColour), 0);
@@ -126,18 +126,18 @@ TEST_F(ShowWndTickerTest, ChangeOfWidthClearsTheBand) {
     s.ShowDate = s.ShowTime = s.ShowFileName = 0;
     s.ShowPersonalMessage = 1;
     s.PersonalMessage = "abc";
-    show->ComposeTickerText();
+    Probe(show).ComposeTickerText();
     EXPECT_STREQ(Probe(show).m_ticker.m_tickerText, "abc ");
     EXPECT_EQ(Probe(show).m_ticker.m_tickerTextWidth, 4 * Probe(show).m_ticker.m_tickerCharWidth);
 
     Paint(band, kMarker);
     s.PersonalMessage = "abd";
-    show->ComposeTickerText();
+    Probe(show).ComposeTickerText();
     EXPECT_STREQ(Probe(show).m_ticker.m_prevTickerText, "abc ");
     EXPECT_EQ(PixelCapture(m_hShow, band).Count(kMarker), bandPixels);
 
     s.PersonalMessage = "abcd";
-    show->ComposeTickerText();
+    Probe(show).ComposeTickerText();
     EXPECT_EQ(Probe(show).m_ticker.m_prevTickerTextWidth, 4 * Probe(show).m_ticker.m_tickerCharWidth);
     EXPECT_EQ(PixelCapture(m_hShow, band).Count(kBackColour), bandPixels);
 }
