@@ -27,20 +27,6 @@ PictureSize FitInside(PictureSize picture, PictureSize box) {
     return fitted;
 }
 
-PictureSize LargestMonitorMaximum(int maxWidth, int maxHeight, SIZE primary, const std::vector<SIZE>& monitors) {
-    const auto onMonitor = [&](SIZE monitor) {
-        return MaximumSize(ShareOfPrimary(maxWidth, monitor.cx, primary.cx),
-                           ShareOfPrimary(maxHeight, monitor.cy, primary.cy), RECT{0, 0, monitor.cx, monitor.cy});
-    };
-    const auto pixels = [](PictureSize size) { return static_cast<long long>(size.width) * size.height; };
-    PictureSize largest = onMonitor(primary);
-    for (SIZE monitor : monitors) {
-        const PictureSize maximum = onMonitor(monitor);
-        if (pixels(maximum) > pixels(largest)) largest = maximum;
-    }
-    return largest;
-}
-
 int DecodeScaleEighths(PictureSize stored, PictureSize target) {
     for (int eighths = 1; eighths < 8; ++eighths)
         if (Enough(ScaledSide(stored.width, eighths), target.width) &&

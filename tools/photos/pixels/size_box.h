@@ -1,20 +1,11 @@
 #pragma once
-#include <windows.h>
-
 #include <string>
-#include <vector>
 
 #include "saver/core/picture_geometry.h"
 
 // The size a picture is made at: inside `box`, aspect kept, never enlarged; the size the
 // saver draws it at, so that it is then drawn 1:1.
 PictureSize FitInside(PictureSize picture, PictureSize box);
-
-// The largest of the sizes the saver draws pictures at on `monitors` (their sizes; the
-// primary's is `primary`): on each, MaxWidth × MaxHeight as the same share of that monitor
-// as of the primary, capped by the monitor; the one of most pixels wins. With no monitors,
-// the primary's.
-PictureSize LargestMonitorMaximum(int maxWidth, int maxHeight, SIZE primary, const std::vector<SIZE>& monitors);
 
 // libjpeg decodes at `eighths`/8 of the stored size. The smallest such scale that still
 // leaves about twice the target's pixels in each direction for the resize filter; 8 (no

@@ -8,8 +8,8 @@
 #include "saver/settings/registry_profile_store.h"
 #include "saver/settings/saver_settings.h"
 #include "saver/settings/setting_values.h"
-#include "tools/photos/pixels/size_box.h"
 #include "tools/photos/system/list_append.h"
+#include "tools/photos/system/monitor_maximum.h"
 
 namespace {
 // Remembers every value it reads and writes back only those that changed, so that values
