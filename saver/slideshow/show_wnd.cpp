@@ -1,6 +1,7 @@
 #include "saver/slideshow/show_wnd.h"
 
 #include "framework/code_page_text.h"
+#include "framework/window_dpi.h"
 #include "saver/core/picture_geometry.h"
 #include "saver/core/picture_order.h"
 #include "saver/core/pix_format.h"
@@ -60,6 +61,7 @@ BEGIN_MESSAGE_MAP(CShowWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_KEYDOWN()
+    ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
 END_MESSAGE_MAP()
 
 CShowWnd::CShowWnd() = default;
@@ -117,7 +119,7 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     if (!m_bBesidePrimary) m_primarySize = PrimaryScreenSize();
     m_ticker.m_crFont = s.FontColor;
     m_ticker.m_bTickerStill = s.UseMovement;
-    m_ticker.SetFont(s.TickerFont);
+    UseDpi(WindowDpi(m_hWnd));
 
     SeedRandomFromClock();
     int effect = s.CurrentTransitionEffect;
@@ -171,6 +173,43 @@ BOOL CShowWnd::LoadPicture(const CString& path) {
         MaximumSize(ShareOfPrimary(s.MaxWidth, screen.right - screen.left, m_primarySize.cx),
                     ShareOfPrimary(s.MaxHeight, screen.bottom - screen.top, m_primarySize.cy), m_rcDesktop);
     return m_stage.Load(path, maximum, s.Stretch, Height(m_rcDesktop));
+}
+
+void CShowWnd::UseDpi(int dpi) {
+    m_ticker.SetFont(m_pApp->Settings().TickerFont, dpi);
+    m_stage.SetDpi(dpi);
+}
+
+LRESULT CShowWnd::OnDpiChanged(WPARAM dpi, LPARAM) {
+    // The window keeps covering its monitor, whose pixels stay as they are: the suggested
+    // rectangle is for windows sized in 96-DPI units, which this one is not.
+    FollowDpi(HIWORD(dpi));
+    return 0;
+}
+
+void CShowWnd::FollowDpi(int dpi) {
+    UseDpi(dpi);
+    if (!m_bShowTicker) return;
+    // The band stands at the bottom of the whole screen, the desktop ends above it.
+    m_rcDesktop.bottom += Height(m_ticker.m_rcTickerBand);
+    TickerInit();
+    m_ticker.m_tickerX = (m_ticker.m_rcTickerBand.right - m_ticker.m_rcTickerBand.left) / 3;
+    const int band = Height(m_ticker.m_rcTickerBand);
+    m_rcDesktop.bottom -= band;
+    RECT client = {};
+    GetClientRect(&client);
+    m_stage.SetArea(client, m_bPreview ? 0 : band, m_bPreview);
+    const BOOL shown = m_stage.IsShown() && LoadPicture(m_strPicture);
+    CClientDC dc(m_hWnd);
+    dc.FillRect(&client, m_backBrush);
+    if (shown) {
+        m_stage.Draw(&dc, FALSE);
+    } else if (m_stage.IsShown()) {
+        m_loadState = LOAD_FAILED;
+    }
+    m_stage.SetShown(shown);
+    ShowStatusText();
+    TickerStep(TRUE);
 }
 
 void CShowWnd::ChooseFirstPicture() {

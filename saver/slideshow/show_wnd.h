@@ -55,6 +55,7 @@ protected:
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    LRESULT OnDpiChanged(WPARAM dpi, LPARAM suggestedRect);
 
 private:
     // The tests look inside through ShowWndProbe.
@@ -74,6 +75,11 @@ private:
     void TickerClearBand();
     int ComposeTickerText();
 
+    // Sizes the ticker's font and step and the float step for a screen of `dpi`.
+    void UseDpi(int dpi);
+    // After a change of the monitor's DPI: the ticker band measured again, and the picture
+    // sized for the area left above it and shown afresh.
+    void FollowDpi(int dpi);
     // The rules for the first picture of a run: continue, step on, or stay.
     void ChooseFirstPicture();
     // Draws the status text that the current state calls for, if any.

@@ -33,6 +33,7 @@ public:
     SlideshowHost*& m_pApp;
     int& m_dx;
     int& m_dy;
+    int& m_floatStep;
     RECT& m_rcClient;
     RECT& m_rcDesktop;
     PictureStage& m_stage;
@@ -55,7 +56,8 @@ private:
           m_prevY(w.m_stage.m_prevY), m_effect(w.m_stage.m_effect), m_ticker(w.m_ticker),
           m_transitions(w.m_stage.m_transitions), m_changeTimer(w.m_changeTimer),
           m_changeInterval(w.m_changeInterval), m_loadState(w.m_loadState), m_bPreview(w.m_bPreview),
-          m_pApp(w.m_pApp), m_dx(w.m_stage.m_dx), m_dy(w.m_stage.m_dy), m_rcClient(w.m_stage.m_rcClient),
+          m_pApp(w.m_pApp), m_dx(w.m_stage.m_dx), m_dy(w.m_stage.m_dy),
+          m_floatStep(w.m_stage.m_floatStep), m_rcClient(w.m_stage.m_rcClient),
           m_rcDesktop(w.m_rcDesktop), m_stage(w.m_stage), m_window(w) {}
 
     CShowWnd& m_window;

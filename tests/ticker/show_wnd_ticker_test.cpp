@@ -150,6 +150,60 @@ TEST_F(ShowWndTickerTest, WithoutTheTickerThePictureAreaKeepsTheFullHeight) {
     EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 1024, 768}).Count(kFontColour), 0);
 }
 
+// The rows of `band` in which something else than the text's background is drawn.
+int RowsOfText(HWND window, const RECT& band) {
+    const PixelCapture pixels(window, band);
+    int first = pixels.Height(), last = -1;
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x)
+            if (pixels.At(x, y) != kBackColour) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+    return last - first + 1;
+}
+
+int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
+
+// The ticker and the float step are given for 96 DPI: when the window's monitor goes to
+// 192 DPI, the band, its text and the steps grow twice as large, and the picture keeps out
+// of the band; back at 96 DPI all is as it was.
+TEST_F(ShowWndTickerTest, TickerAndFloatStepFollowTheMonitorsDpi) {
+    WriteSaverDword("UseMovement", 1);
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    const TickerBand& ticker = Probe(show).m_ticker;
+    const int height96 = HeightOf(ticker.m_rcTickerBand);
+    const int text96 = RowsOfText(m_hShow, ticker.m_rcTickerBand);
+    ASSERT_GT(text96, 0);
+    EXPECT_EQ(Probe(show).m_floatStep, 1);
+    EXPECT_EQ(ticker.m_scrollStep, 1);
+
+    RECT suggested = {0, 0, 2048, 1536};
+    ::SendMessageA(m_hShow, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    PumpMessagesFor(200);
+    const RECT band = ticker.m_rcTickerBand;
+    // A font twice as large rounds its cell on its own: within a pixel of twice.
+    EXPECT_NEAR(HeightOf(band), 2 * height96, 1);
+    EXPECT_EQ(band.bottom, 768);
+    EXPECT_NEAR(RowsOfText(m_hShow, band), 2 * text96, 2);
+    EXPECT_EQ(Probe(show).m_floatStep, 2);
+    EXPECT_EQ(ticker.m_scrollStep, 2);
+    EXPECT_EQ(Probe(show).m_rcClient.bottom, band.top);
+    EXPECT_LE(Probe(show).m_y + Probe(show).m_drawHeight, band.top);
+    EXPECT_GT(CountMatching(PixelCapture(m_hShow, RECT{0, 0, 1024, band.top}), IsGreenish), 0);
+    EXPECT_EQ(CountMatching(PixelCapture(m_hShow, band), IsGreenish), 0);
+    RECT window = {};
+    ::GetWindowRect(m_hShow, &window);
+    EXPECT_EQ(window.right - window.left, 1024) << "the window keeps covering its monitor";
+
+    ::SendMessageA(m_hShow, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&window));
+    PumpMessagesFor(200);
+    EXPECT_EQ(HeightOf(ticker.m_rcTickerBand), height96);
+    EXPECT_EQ(Probe(show).m_rcClient.bottom, 768 - height96);
+    EXPECT_EQ(Probe(show).m_floatStep, 1);
+}
+
 TEST_F(ShowWndTickerTest, NothingOfTheTickerShowsInThePreview) {
     CShowWnd* show = Open(RECT{0, 0, 320, 240});
     ASSERT_TRUE(show);
