@@ -2,7 +2,6 @@
 
 #include "saver/core/random.h"
 #include "saver/imagelib/image.h"
-#include "saver/settings/dpi_units.h"
 #include "saver/slideshow/slideshow_timing.h"
 #include "saver/transitions/effect_choice.h"
 
@@ -33,8 +32,6 @@ void PictureStage::SetArea(const RECT& client, int band, BOOL preview) {
     m_bPreview = preview;
     m_rcClient.bottom -= band;
 }
-
-void PictureStage::SetDpi(int dpi) { m_floatStep = ScaleToDpi(1, dpi); }
 
 void PictureStage::Release() {
     m_pImage.reset();

@@ -29,9 +29,8 @@ public:
     // ticker, is where pictures stand and move; the first erase covers the whole client
     // rectangle. In the `preview` every transition is instant.
     void SetArea(const RECT& client, int band, BOOL preview);
-    // Pictures float one pixel a step on a screen of 96 DPI, proportionally more on one of
-    // `dpi`, so they cross any screen in the same time.
-    void SetDpi(int dpi);
+    // Pixels a floating picture moves a step.
+    void SetFloatStep(int pixels) { m_floatStep = pixels; }
     // Lets go of the picture and the back buffer; nothing draws after it.
     void Release();
 

@@ -145,7 +145,7 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     g_bPreview = m_bPreview;
 
     m_changeInterval = ChangeInterval(s.Change, s.ChangeTime);
-    m_moveTimer = SetTimer(TIMER_MOVE, MoveInterval(s.Movement, s.FloatSpeed, s.RandomSpeed));
+    m_moveTimer = SetTimer(TIMER_MOVE, m_moveInterval);
     m_tickerTimer = SetTimer(TIMER_TICKER, TICKER_INTERVAL_MS);
     m_firstChangeDelay = FirstChangeDelay(m_changeInterval, m_monitorPosition, m_monitorCount);
     if (m_changeInterval) m_changeTimer = SetTimer(TIMER_CHANGE, static_cast<UINT>(m_firstChangeDelay));
@@ -176,8 +176,13 @@ BOOL CShowWnd::LoadPicture(const CString& path) {
 }
 
 void CShowWnd::UseDpi(int dpi) {
-    m_ticker.SetFont(m_pApp->Settings().TickerFont, dpi);
-    m_stage.SetDpi(dpi);
+    const SaverSettings& s = m_pApp->Settings();
+    m_ticker.SetFont(s.TickerFont, dpi);
+    const FloatPace pace = FloatPaceAtDpi(MoveInterval(MOVEMENT_FLOAT, s.FloatSpeed, s.RandomSpeed), dpi);
+    m_stage.SetFloatStep(pace.step);
+    m_moveInterval = MovementOf(s.Movement) == MOVEMENT_FLOAT ? pace.interval
+                                                             : MoveInterval(s.Movement, s.FloatSpeed, s.RandomSpeed);
+    if (m_moveTimer) m_moveTimer = SetTimer(TIMER_MOVE, m_moveInterval);
 }
 
 LRESULT CShowWnd::OnDpiChanged(WPARAM dpi, LPARAM) {

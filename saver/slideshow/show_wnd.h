@@ -75,7 +75,7 @@ private:
     void TickerClearBand();
     int ComposeTickerText();
 
-    // Sizes the ticker's font and step and the float step for a screen of `dpi`.
+    // Sizes the ticker's font and step and the float's step and pace for a screen of `dpi`.
     void UseDpi(int dpi);
     // After a change of the monitor's DPI: the ticker band measured again, and the picture
     // sized for the area left above it and shown afresh.
@@ -105,6 +105,7 @@ private:
     TickerBand m_ticker;
 
     UINT_PTR m_moveTimer = 0;
+    UINT m_moveInterval = 0;  // milliseconds between movement steps at the window's DPI
     UINT_PTR m_changeTimer = 0;
     UINT_PTR m_tickerTimer = 0;
     int m_changeInterval = 0;  // milliseconds; 0 = no change timer

@@ -166,8 +166,8 @@ int RowsOfText(HWND window, const RECT& band) {
 int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
 
 // The ticker and the float step are given for 96 DPI: when the window's monitor goes to
-// 192 DPI, the band, its text and the steps grow twice as large, and the picture keeps out
-// of the band; back at 96 DPI all is as it was.
+// 192 DPI, the band, its text and the ticker's step grow twice as large, the float goes
+// twice as fast, and the picture keeps out of the band; back at 96 DPI all is as it was.
 TEST_F(ShowWndTickerTest, TickerAndFloatStepFollowTheMonitorsDpi) {
     WriteSaverDword("UseMovement", 1);
     CShowWnd* show = Open(RECT{0, 0, 1024, 768});
@@ -187,7 +187,7 @@ TEST_F(ShowWndTickerTest, TickerAndFloatStepFollowTheMonitorsDpi) {
     EXPECT_NEAR(HeightOf(band), 2 * height96, 1);
     EXPECT_EQ(band.bottom, 768);
     EXPECT_NEAR(RowsOfText(m_hShow, band), 2 * text96, 2);
-    EXPECT_EQ(Probe(show).m_floatStep, 2);
+    EXPECT_EQ(Probe(show).m_floatStep, 4);  // at half the rate
     EXPECT_EQ(ticker.m_scrollStep, 2);
     EXPECT_EQ(Probe(show).m_rcClient.bottom, band.top);
     EXPECT_LE(Probe(show).m_y + Probe(show).m_drawHeight, band.top);
