@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(ShowWndTickerHighDpiTest, TickerIsTwiceAsHighAndScrollsTwiceAsFarAsAt96Dpi) {
+TEST_F(ShowWndTickerHighDpiTest, TickerIsTwiceAsHighAndTheStepsScaleWithTheDpi) {
     CShowWnd* show = Open(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     ASSERT_EQ(WindowDpi(m_hShow), 192) << "this test runs in the 192-DPI prefix";
@@ -62,6 +62,8 @@ TEST_F(ShowWndTickerHighDpiTest, TickerIsTwiceAsHighAndScrollsTwiceAsFarAsAt96Dp
     const int x = ticker.m_tickerX;
     Probe(show).TickerStep(FALSE);
     EXPECT_EQ(ticker.m_tickerX, x - 2);
+    // A floating picture moves four pixels at half the rate, twice as fast as at 96 DPI.
+    EXPECT_EQ(Probe(show).m_floatStep, 4);
 }
 
 }  // namespace
