@@ -186,6 +186,11 @@ void CShowWnd::UseDpi(int dpi) {
 }
 
 LRESULT CShowWnd::OnDpiChanged(WPARAM dpi, LPARAM) {
+    // A change met in a transition's pause waits for the first timer tick after the effect.
+    if (m_stage.InTransition()) {
+        m_pendingDpi = HIWORD(dpi);
+        return 0;
+    }
     // The window keeps covering its monitor, whose pixels stay as they are: the suggested
     // rectangle is for windows sized in 96-DPI units, which this one is not.
     FollowDpi(HIWORD(dpi));
@@ -253,6 +258,10 @@ void CShowWnd::OnTimer(UINT_PTR id) {
     if (id == TIMER_TICKER && m_bShowTicker) TickerStep(FALSE);
     // Transition pauses dispatch messages: a tick inside an effect only moves the ticker.
     if (m_stage.InTransition()) return;
+    if (m_pendingDpi) {
+        FollowDpi(m_pendingDpi);
+        m_pendingDpi = 0;
+    }
     const SaverSettings& s = m_pApp->Settings();
     if (id == TIMER_MOVE && MovementOf(s.Movement) != MOVEMENT_CENTERED) m_stage.MoveStep(s.Movement);
     if (id == TIMER_CHANGE && m_firstChangeDelay != m_changeInterval) {

@@ -106,6 +106,7 @@ private:
 
     UINT_PTR m_moveTimer = 0;
     UINT m_moveInterval = 0;  // milliseconds between movement steps at the window's DPI
+    int m_pendingDpi = 0;     // a DPI change that came during a transition; 0 = none
     UINT_PTR m_changeTimer = 0;
     UINT_PTR m_tickerTimer = 0;
     int m_changeInterval = 0;  // milliseconds; 0 = no change timer

@@ -204,6 +204,21 @@ TEST_F(ShowWndTickerTest, TickerAndFloatStepFollowTheMonitorsDpi) {
     EXPECT_EQ(Probe(show).m_floatStep, 1);
 }
 
+// A DPI change that comes in a transition's pause waits for the effect to end.
+TEST_F(ShowWndTickerTest, DpiChangeInATransitionWaitsForItsEnd) {
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    const int height96 = HeightOf(Probe(show).m_ticker.m_rcTickerBand);
+    Probe(show).m_transitions.m_bInTransition = TRUE;
+    ::SendMessageA(m_hShow, WM_DPICHANGED, MAKEWPARAM(192, 192), 0);
+    EXPECT_EQ(HeightOf(Probe(show).m_ticker.m_rcTickerBand), height96);
+    PumpMessagesFor(100);
+    EXPECT_EQ(HeightOf(Probe(show).m_ticker.m_rcTickerBand), height96);
+    Probe(show).m_transitions.m_bInTransition = FALSE;
+    PumpMessagesFor(200);
+    EXPECT_NEAR(HeightOf(Probe(show).m_ticker.m_rcTickerBand), 2 * height96, 1);
+}
+
 TEST_F(ShowWndTickerTest, NothingOfTheTickerShowsInThePreview) {
     CShowWnd* show = Open(RECT{0, 0, 320, 240});
     ASSERT_TRUE(show);
