@@ -2,6 +2,8 @@
 
 #include "framework/common_dialogs.h"
 #include "framework/ddx_functions.h"
+#include "framework/window_dpi.h"
+#include "saver/settings/dpi_units.h"
 #include "saver/settings/settings_record.h"
 #include "saver/config/color_swatch.h"
 #include "saver/config/page_rules.h"
@@ -61,8 +63,13 @@ void CTickerPropPage::OnChoiceClicked() {
 }
 
 void CTickerPropPage::OnSelectFont() {
-    CFontDialog dialog(&CurrentSettingsRecord()->Settings().TickerFont, CF_EFFECTS | CF_SCREENFONTS, this);
-    dialog.DoModal();
+    // The font is stored for 96 DPI and the dialog shows sizes at the screen's DPI: a font
+    // chosen as 18 points stays 18 points on every screen.
+    LOGFONTA& stored = CurrentSettingsRecord()->Settings().TickerFont;
+    const int dpi = ScreenFontDpi();
+    LOGFONTA shown = FontAtDpi(stored, dpi);
+    CFontDialog dialog(&shown, CF_EFFECTS | CF_SCREENFONTS, this);
+    if (dialog.DoModal() == IDOK) stored = StoredFontFromDpi(shown, dpi);
     SetModified(TRUE);
     UpdateData(TRUE);
 }

@@ -1,8 +1,11 @@
 #include "saver/slideshow/show_wnd.h"
 
 #include "framework/code_page_text.h"
+#include "framework/window_dpi.h"
+#include "saver/core/picture_geometry.h"
+#include "saver/core/picture_order.h"
+#include "saver/core/pix_format.h"
 #include "saver/core/random.h"
-#include "saver/imagelib/image.h"
 #include "saver/resources/resource_ids.h"
 #include "saver/slideshow/current_file_advance.h"
 #include "saver/slideshow/picture_dealer.h"
@@ -16,7 +19,15 @@ constexpr char kNoImageText[] = "No Image was selected.  Run SETUP to select an 
 constexpr char kLoadFailedText[] = "Unable to load file: ";
 constexpr COLORREF kMessageBack = RGB(255, 0, 0);
 
+// Title of the system's password dialog; the pointer stays visible while it is up.
+constexpr char kPasswordDialogTitle[] = "Windows Screen Saver";
+
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+// Hides the pointer, keeping the display count at -1 however often pictures load.
+void HidePointer() {
+    if (::ShowCursor(FALSE) < -1) ::ShowCursor(TRUE);
+}
 
 SIZE PrimaryScreenSize() { return SIZE{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
@@ -50,6 +61,7 @@ BEGIN_MESSAGE_MAP(CShowWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_KEYDOWN()
+    ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
 END_MESSAGE_MAP()
 
 CShowWnd::CShowWnd() = default;
@@ -64,9 +76,8 @@ void CShowWnd::Teardown() {
     }
     m_moveTimer = m_tickerTimer = m_changeTimer = 0;
     ThePictureDealer().Leave(this);
-    m_pImage.reset();
     m_ticker.ReleaseFont();
-    m_backBuffer.Release();
+    m_stage.Release();
     m_backBrush.DeleteObject();
 }
 
@@ -108,17 +119,18 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     if (!m_bBesidePrimary) m_primarySize = PrimaryScreenSize();
     m_ticker.m_crFont = s.FontColor;
     m_ticker.m_bTickerStill = s.UseMovement;
-    m_ticker.SetFont(s.TickerFont);
+    UseDpi(WindowDpi(m_hWnd));
 
     SeedRandomFromClock();
-    if (!s.EnableTransitionEffect) m_effect = 0;
-    else if (s.AutoTransitionEffect) m_effect = ChooseRandomEffect();
-    else m_effect = s.CurrentTransitionEffect;
+    int effect = s.CurrentTransitionEffect;
+    if (!s.EnableTransitionEffect) effect = 0;
+    else if (s.AutoTransitionEffect) effect = ChooseRandomEffect();
+    m_stage.SetEffect(effect, s.AutoTransitionEffect);
 
     ChooseFirstPicture();
 
-    m_backBuffer.Create();
     m_backBrush.CreateSolidBrush(m_crBack);
+    m_stage.Open(m_hWnd, m_backBrush);
     m_rcDesktop = ScreenRect();
     if (m_bShowTicker) {
         TickerInit();
@@ -126,32 +138,88 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
         m_rcDesktop.bottom -= Height(m_ticker.m_rcTickerBand);
     }
 
-    const int desktopHeight = Height(m_rcDesktop);
-    GetClientRect(&m_rcClient);
-    m_prevWidth = m_rcClient.right - m_rcClient.left;
-    m_prevHeight = Height(m_rcClient);
-    m_prevX = 0;
-    m_prevY = 0;
-    m_bPreview = desktopHeight > Height(m_rcClient);
-    if (!m_bPreview && m_bShowTicker) m_rcClient.bottom -= Height(m_ticker.m_rcTickerBand);
+    RECT client = {};
+    GetClientRect(&client);
+    m_bPreview = Height(m_rcDesktop) > Height(client);
+    m_stage.SetArea(client, !m_bPreview && m_bShowTicker ? Height(m_ticker.m_rcTickerBand) : 0, m_bPreview);
     g_bPreview = m_bPreview;
 
     m_changeInterval = ChangeInterval(s.Change, s.ChangeTime);
-    m_moveTimer = SetTimer(TIMER_MOVE, MoveInterval(s.Movement, s.FloatSpeed, s.RandomSpeed));
+    m_moveTimer = SetTimer(TIMER_MOVE, m_moveInterval);
     m_tickerTimer = SetTimer(TIMER_TICKER, TICKER_INTERVAL_MS);
     m_firstChangeDelay = FirstChangeDelay(m_changeInterval, m_monitorPosition, m_monitorCount);
     if (m_changeInterval) m_changeTimer = SetTimer(TIMER_CHANGE, static_cast<UINT>(m_firstChangeDelay));
 
-    m_bPictureShown = FALSE;
+    m_stage.SetShown(FALSE);
     if (LoadPicture(m_strPicture)) {
         m_loadState = LOAD_OK;
-        m_bPictureShown = TRUE;
+        m_stage.SetShown(TRUE);
     } else {
         ShowMessageText(MESSAGE_LOAD_FAILED, m_strPicture);
         m_loadState = LOAD_FAILED;
     }
     m_startTime = CTime::GetCurrentTime();
     return 0;
+}
+
+BOOL CShowWnd::LoadPicture(const CString& path) {
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return FALSE;
+    if (!m_bPreview && !::FindWindowA(nullptr, kPasswordDialogTitle)) HidePointer();
+    // Only .pix pictures are shown, whatever else the library could read.
+    if (!IsPictureFileName(path)) return FALSE;
+    const SaverSettings& s = m_pApp->Settings();
+    const RECT screen = ScreenRect();
+    const PictureSize maximum =
+        MaximumSize(ShareOfPrimary(s.MaxWidth, screen.right - screen.left, m_primarySize.cx),
+                    ShareOfPrimary(s.MaxHeight, screen.bottom - screen.top, m_primarySize.cy), m_rcDesktop);
+    return m_stage.Load(path, maximum, s.Stretch, Height(m_rcDesktop));
+}
+
+void CShowWnd::UseDpi(int dpi) {
+    const SaverSettings& s = m_pApp->Settings();
+    m_ticker.SetFont(s.TickerFont, dpi);
+    const FloatPace pace = FloatPaceAtDpi(MoveInterval(MOVEMENT_FLOAT, s.FloatSpeed, s.RandomSpeed), dpi);
+    m_stage.SetFloatStep(pace.step);
+    m_moveInterval = MovementOf(s.Movement) == MOVEMENT_FLOAT ? pace.interval
+                                                             : MoveInterval(s.Movement, s.FloatSpeed, s.RandomSpeed);
+    if (m_moveTimer) m_moveTimer = SetTimer(TIMER_MOVE, m_moveInterval);
+}
+
+LRESULT CShowWnd::OnDpiChanged(WPARAM dpi, LPARAM) {
+    // A change met in a transition's pause waits for the first timer tick after the effect.
+    if (m_stage.InTransition()) {
+        m_pendingDpi = HIWORD(dpi);
+        return 0;
+    }
+    // The window keeps covering its monitor, whose pixels stay as they are: the suggested
+    // rectangle is for windows sized in 96-DPI units, which this one is not.
+    FollowDpi(HIWORD(dpi));
+    return 0;
+}
+
+void CShowWnd::FollowDpi(int dpi) {
+    UseDpi(dpi);
+    if (!m_bShowTicker) return;
+    // The band stands at the bottom of the whole screen, the desktop ends above it.
+    m_rcDesktop.bottom += Height(m_ticker.m_rcTickerBand);
+    TickerInit();
+    m_ticker.m_tickerX = (m_ticker.m_rcTickerBand.right - m_ticker.m_rcTickerBand.left) / 3;
+    const int band = Height(m_ticker.m_rcTickerBand);
+    m_rcDesktop.bottom -= band;
+    RECT client = {};
+    GetClientRect(&client);
+    m_stage.SetArea(client, m_bPreview ? 0 : band, m_bPreview);
+    const BOOL shown = m_stage.IsShown() && LoadPicture(m_strPicture);
+    CClientDC dc(m_hWnd);
+    dc.FillRect(&client, m_backBrush);
+    if (shown) {
+        m_stage.Draw(&dc, FALSE);
+    } else if (m_stage.IsShown()) {
+        m_loadState = LOAD_FAILED;
+    }
+    m_stage.SetShown(shown);
+    ShowStatusText();
+    TickerStep(TRUE);
 }
 
 void CShowWnd::ChooseFirstPicture() {
@@ -189,9 +257,13 @@ BOOL CShowWnd::DealNextPicture() {
 void CShowWnd::OnTimer(UINT_PTR id) {
     if (id == TIMER_TICKER && m_bShowTicker) TickerStep(FALSE);
     // Transition pauses dispatch messages: a tick inside an effect only moves the ticker.
-    if (m_transitions.m_bInTransition) return;
+    if (m_stage.InTransition()) return;
+    if (m_pendingDpi) {
+        FollowDpi(m_pendingDpi);
+        m_pendingDpi = 0;
+    }
     const SaverSettings& s = m_pApp->Settings();
-    if (id == TIMER_MOVE && MovementOf(s.Movement) != MOVEMENT_CENTERED) MoveStep();
+    if (id == TIMER_MOVE && MovementOf(s.Movement) != MOVEMENT_CENTERED) m_stage.MoveStep(s.Movement);
     if (id == TIMER_CHANGE && m_firstChangeDelay != m_changeInterval) {
         // The first change of a staggered window came; the rest follow at the interval.
         m_firstChangeDelay = m_changeInterval;
@@ -209,16 +281,16 @@ BOOL CShowWnd::OnEraseBkgnd(CDC* dc) {
     if (m_bFirstErase) {
         if (m_bShowTicker) {
             TickerClearBand();
-            ErasePicture(m_effect, Height(m_ticker.m_rcTickerBand));
+            m_stage.Erase(m_stage.Effect(), Height(m_ticker.m_rcTickerBand));
             TickerStep(TRUE);
         } else {
-            ErasePicture(m_effect, ERASE_WHOLE_AREA);
+            m_stage.Erase(m_stage.Effect(), ERASE_WHOLE_AREA);
         }
     } else {
-        dc->FillRect(&m_rcClient, brush);
+        dc->FillRect(&m_stage.Area(), brush);
     }
     ShowStatusText();
-    DrawPicture(dc, m_bFirstErase);
+    m_stage.Draw(dc, m_bFirstErase);
     m_bFirstErase = FALSE;
     return FALSE;
 }
@@ -231,15 +303,15 @@ void CShowWnd::ShowStatusText() {
 void CShowWnd::OnPaint() {
     CPaintDC paint(m_hWnd);
     CBrush brush(m_pApp->Settings().BackColor);
-    paint.FillRect(&m_rcClient, brush);
+    paint.FillRect(&m_stage.Area(), brush);
     // A paint follows the first erase of a child window and would wipe its status text.
     ShowStatusText();
     CClientDC dc(m_hWnd);
-    DrawPicture(&dc, TRUE);
+    m_stage.Draw(&dc, TRUE);
 }
 
 BOOL CShowWnd::NextPicture() {
-    m_transitions.m_bAbort = FALSE;
+    m_stage.ClearAbort();
     const CString previousFile = m_strPicture;
     DealNextPicture();
     if (m_bShowTicker) {
@@ -248,14 +320,7 @@ BOOL CShowWnd::NextPicture() {
     }
     if (m_strPicture == previousFile) return FALSE;
 
-    m_pImage.reset();
-    if (m_bPictureShown) {
-        m_prevWidth = m_drawWidth;
-        m_prevHeight = m_drawHeight;
-        m_prevX = m_x;
-        m_prevY = m_y;
-        m_bPictureShown = FALSE;
-    }
+    m_stage.Forget();
     if (!LoadPicture(m_strPicture)) {
         // The old picture stays on screen under the message.
         ShowMessageText(m_strPicture.IsEmpty() ? MESSAGE_NO_IMAGE : MESSAGE_LOAD_FAILED, m_strPicture);
@@ -263,11 +328,11 @@ BOOL CShowWnd::NextPicture() {
         return TRUE;
     }
     // A status text reaches beyond the old picture; after one, the whole area is cleared.
-    ErasePicture(m_effect, m_loadState == LOAD_FAILED ? WholeAreaEraseBand() : ERASE_OLD_PICTURE);
+    m_stage.Erase(m_stage.Effect(), m_loadState == LOAD_FAILED ? WholeAreaEraseBand() : ERASE_OLD_PICTURE);
     CClientDC dc(m_hWnd);
-    DrawPicture(&dc, TRUE);
+    m_stage.Draw(&dc, TRUE);
     m_loadState = LOAD_OK;
-    m_bPictureShown = TRUE;
+    m_stage.SetShown(TRUE);
     return TRUE;
 }
 
@@ -310,7 +375,7 @@ BOOL CShowWnd::DestroyWindow() {
 }
 
 void CShowWnd::PostNcDestroy() {
-    m_pImage.reset();
+    m_stage.Release();
     if (m_bAutoDelete) delete this;
 }
 
@@ -332,23 +397,5 @@ int CShowWnd::ComposeTickerText() {
     const PictureInRecord picture(settings, m_strPicture);
     return m_ticker.Compose(m_hWnd, settings, m_startTime, m_backBrush);
 }
-
-void CShowWnd::RevealPicture(CDC* dc, int effect) {
-    if (m_bPreview) effect = 0;
-    if (dc == nullptr) return;
-    const DcTransitionCanvas::Picture picture = {m_backBuffer.Dc(), m_x, m_y, m_drawWidth, m_drawHeight};
-    m_transitions.Reveal(dc->GetSafeHdc(), picture, m_backBrush, effect);
-}
-
-int CShowWnd::ErasePicture(int effect, int band) {
-    if (m_bPreview) effect = 0;
-    RECT client = {};
-    GetClientRect(&client);
-    const EraseArea area = ChooseEraseArea(band, EraseArea{m_prevX, m_prevY, m_prevWidth, m_prevHeight}, client);
-    m_transitions.Erase(m_hWnd, area, m_backBrush, effect);
-    return 1;
-}
-
-void CShowWnd::TransitionDelay(int milliseconds) { m_transitions.Pause(milliseconds); }
 
 int CShowWnd::ChooseRandomEffect() { return EffectFromRandom(NextRandom()); }

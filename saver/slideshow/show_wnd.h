@@ -1,11 +1,8 @@
 #pragma once
-#include <memory>
 #include "framework/afxwin.h"
-#include "saver/slideshow/back_buffer.h"
+#include "saver/slideshow/picture_stage.h"
 #include "saver/ticker/ticker_band.h"
-#include "saver/transitions/transition_runner.h"
 
-class CImage;
 class SlideshowHost;
 
 // Timers of the slideshow window.
@@ -29,9 +26,9 @@ enum LoadState : int {
 };
 
 // The slideshow window: a preview child of the Display control panel, or the base of the
-// full-screen window. It owns the current picture, the back buffer it is drawn from, the
-// background brush, its timers, the ticker band and the transition runner; it reaches the
-// settings through the program's SlideshowHost.
+// full-screen window. It owns the stage on which the current picture stands, the
+// background brush, its timers and the ticker band, chooses the pictures and when they
+// change, and reaches the settings through the program's SlideshowHost.
 class CShowWnd : public CWnd {
 public:
     CShowWnd();
@@ -48,34 +45,6 @@ public:
     // `position`-th of `count` monitors' in turn.
     void ShowBesidePrimary(SIZE primary, int position, int count);
 
-    // Moves to the next picture; FALSE when the source gave the same file again.
-    BOOL NextPicture();
-    // Draws status text `kind` in a red box at the window's centre.
-    BOOL ShowMessageText(MessageKind kind, const CString& text = CString());
-
-    // Picture handling.
-    BOOL LoadPicture(const CString& path);
-    void PlacePicture();
-    BOOL DrawPicture(CDC* dc, BOOL animate);
-    BOOL MoveStep();
-    void MovePicture();
-    void RandomPosition();
-    void RedrawMoved();
-
-    // Transition effects: the reveal of the back buffer at (m_x, m_y), the erase of what
-    // `band` names (an EraseBand, or the height of the ticker band to spare), the pause
-    // between steps, and the random first effect.
-    void RevealPicture(CDC* dc, int effect);
-    int ErasePicture(int effect, int band);
-    void TransitionDelay(int milliseconds);
-    int ChooseRandomEffect();
-
-    // Ticker band, drawn by m_ticker.
-    int TickerInit();
-    void TickerStep(BOOL forced);
-    void TickerClearBand();
-    int ComposeTickerText();
-
 protected:
     void PostNcDestroy() override;
 
@@ -86,11 +55,31 @@ protected:
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    LRESULT OnDpiChanged(WPARAM dpi, LPARAM suggestedRect);
 
 private:
     // The tests look inside through ShowWndProbe.
     friend class ShowWndProbe;
 
+    // Moves to the next picture; FALSE when the source gave the same file again.
+    BOOL NextPicture();
+    // Draws status text `kind` in a red box at the window's centre.
+    BOOL ShowMessageText(MessageKind kind, const CString& text = CString());
+    // Loads `path` onto the stage at the size the settings and the screen give it.
+    BOOL LoadPicture(const CString& path);
+    int ChooseRandomEffect();
+
+    // Ticker band, drawn by m_ticker.
+    int TickerInit();
+    void TickerStep(BOOL forced);
+    void TickerClearBand();
+    int ComposeTickerText();
+
+    // Sizes the ticker's font and step and the float's step and pace for a screen of `dpi`.
+    void UseDpi(int dpi);
+    // After a change of the monitor's DPI: the ticker band measured again, and the picture
+    // sized for the area left above it and shown afresh.
+    void FollowDpi(int dpi);
     // The rules for the first picture of a run: continue, step on, or stay.
     void ChooseFirstPicture();
     // Draws the status text that the current state calls for, if any.
@@ -108,39 +97,22 @@ private:
 
     BOOL m_bAutoDelete = TRUE;
     BOOL m_bFirstErase = TRUE;
-    std::unique_ptr<CImage> m_pImage;
-    BOOL m_bStretch = FALSE;
-    BOOL m_bPictureShown = FALSE;
     CBrush m_backBrush;
     COLORREF m_crBack = 0;
-    BackBuffer m_backBuffer;
-    int m_drawWidth = 0;
-    int m_drawHeight = 0;
-    int m_prevWidth = 0;
-    int m_prevHeight = 0;
-    int m_imageWidth = 0;
-    int m_imageHeight = 0;
-    int m_x = 0;
-    int m_y = 0;
-    int m_prevX = 0;
-    int m_prevY = 0;
-    int m_effect = 0;
+    PictureStage m_stage;
     BOOL m_bShowTicker = TRUE;
     CTime m_startTime;
     TickerBand m_ticker;
-    TransitionRunner m_transitions;
 
     UINT_PTR m_moveTimer = 0;
+    UINT m_moveInterval = 0;  // milliseconds between movement steps at the window's DPI
+    int m_pendingDpi = 0;     // a DPI change that came during a transition; 0 = none
     UINT_PTR m_changeTimer = 0;
     UINT_PTR m_tickerTimer = 0;
     int m_changeInterval = 0;  // milliseconds; 0 = no change timer
     LoadState m_loadState = LOAD_OK;
     BOOL m_bPreview = FALSE;
     SlideshowHost* m_pApp = nullptr;
-    int m_floatStep = 1;
-    int m_dx = 1;
-    int m_dy = 1;
-    RECT m_rcClient = {};
     RECT m_rcDesktop = {};
 
     // The path this window shows: `Current File` itself on a single monitor; on several,

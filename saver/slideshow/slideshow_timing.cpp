@@ -1,6 +1,9 @@
 #include "saver/slideshow/slideshow_timing.h"
 
+#include <algorithm>
 #include <climits>
+
+#include "saver/settings/dpi_units.h"
 
 namespace {
 constexpr int kCenteredInterval = 1000;
@@ -25,6 +28,14 @@ UINT MoveInterval(int movement, int floatSpeed, int randomSpeed) {
     case MOVEMENT_CENTERED: break;
     }
     return kCenteredInterval;
+}
+
+FloatPace FloatPaceAtDpi(UINT interval, int dpi) {
+    constexpr UINT kShortestTimer = 10;  // USER_TIMER_MINIMUM
+    constexpr int kLargestMultiple = 100;
+    const int multiple = std::min(kLargestMultiple, std::max(1, (dpi + STORED_DPI / 2) / STORED_DPI));
+    if (multiple == 1) return {ScaleToDpi(1, dpi), interval};
+    return {ScaleToDpi(multiple, dpi), std::max(interval, kShortestTimer) * multiple};
 }
 
 int FirstChangeDelay(int interval, int position, int count) {

@@ -12,6 +12,17 @@ MovementMode MovementOf(int movement);
 // with the speed held to 0..100, and one second when centred.
 UINT MoveInterval(int movement, int floatSpeed, int randomSpeed);
 
+// A floating picture's pace on a screen of `dpi`: `step` pixels every `interval`
+// milliseconds, as fast on the glass as one pixel every `interval` is at 96 DPI. Where the
+// DPI is twice 96 or more (rounded to a whole multiple k), the picture takes steps k times
+// as long, k times as rarely (never more often than the system's shortest timer, 10 ms,
+// allows): the same speed with 1/k of the copies of a picture of k² times the pixels.
+struct FloatPace {
+    int step;
+    UINT interval;
+};
+FloatPace FloatPaceAtDpi(UINT interval, int dpi);
+
 // Milliseconds between timed picture changes; 0 when pictures do not change by time.
 // ChangeTime is held to at least one second and to what a timer can count.
 int ChangeInterval(int change, int changeTime);

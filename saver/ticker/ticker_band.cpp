@@ -1,12 +1,16 @@
 #include "saver/ticker/ticker_band.h"
 
+#include "saver/settings/dpi_units.h"
+
 #include "framework/code_page_text.h"
 #include "saver/ticker/ticker_line.h"
 #include "saver/ticker/ticker_scroll.h"
 
-BOOL TickerBand::SetFont(const LOGFONTA& font) {
+BOOL TickerBand::SetFont(const LOGFONTA& font, int dpi) {
     ReleaseFont();
-    return m_tickerFont.CreateFontIndirect(&font);
+    m_scrollStep = ScaleToDpi(1, dpi);
+    const LOGFONTA onScreen = FontAtDpi(font, dpi);
+    return m_tickerFont.CreateFontIndirect(&onScreen);
 }
 
 void TickerBand::ReleaseFont() { m_tickerFont.DeleteObject(); }
@@ -58,7 +62,7 @@ void TickerBand::Step(HWND window, const SaverSettings* settings, const CTime& s
     const int top = m_rcTickerBand.top;
     const int bandWidth = m_rcTickerBand.right;
     if (!m_bTickerStill) {
-        m_tickerX = ScrollTickerX(m_tickerX, m_tickerTextWidth, bandWidth, m_tickerCharWidth);
+        m_tickerX = ScrollTickerX(m_tickerX, m_tickerTextWidth, bandWidth, m_tickerCharWidth, m_scrollStep);
         const TickerCopies copies = PlaceTickerCopies(m_tickerX, m_tickerTextWidth, bandWidth, m_tickerCharWidth);
         dc.TextOut(copies.first, top, m_tickerText, m_tickerText.GetLength());
         if (copies.hasSecond)

@@ -10,9 +10,10 @@
 // lends it its handle and background brush for each operation.
 class TickerBand {
 public:
-    // The font the line is drawn in, made from the settings' LOGFONT; FALSE when none
-    // could be made (the device context's font is used then).
-    BOOL SetFont(const LOGFONTA& font);
+    // The font the line is drawn in, made from the settings' LOGFONT (meant for 96 DPI) for
+    // a screen of `dpi`, whose scroll step it also sets; FALSE when no font could be made
+    // (the device context's font is used then).
+    BOOL SetFont(const LOGFONTA& font, int dpi);
     void ReleaseFont();
     HFONT Font() const { return m_tickerFont; }
 
@@ -38,6 +39,8 @@ public:
     int m_tickerX = 0;
     RECT m_rcTickerBand = {};
     BOOL m_bTickerStill = FALSE;
+    // Pixels the scrolling line moves a step: one at 96 DPI.
+    int m_scrollStep = 1;
 
 private:
     CFont m_tickerFont;

@@ -8,8 +8,8 @@ int GapAfterLongLine(int textWidth, int charWidth) {
 
 }  // namespace
 
-int ScrollTickerX(int x, int textWidth, int bandWidth, int charWidth) {
-    --x;
+int ScrollTickerX(int x, int textWidth, int bandWidth, int charWidth, int step) {
+    x -= step;
     if (x < -textWidth) {
         if (textWidth > bandWidth)
             x += GapAfterLongLine(textWidth, charWidth);

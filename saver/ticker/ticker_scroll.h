@@ -9,9 +9,9 @@
 // next copy after a gap of 15 average characters.
 constexpr int TICKER_COPY_GAP_CHARS = 15;
 
-// The left end of the first copy after one step of one pixel to the left, wrapped forward
-// once the first copy has left the band completely.
-int ScrollTickerX(int x, int textWidth, int bandWidth, int charWidth);
+// The left end of the first copy after one step of `step` pixels to the left (one pixel at
+// 96 DPI), wrapped forward once the first copy has left the band completely.
+int ScrollTickerX(int x, int textWidth, int bandWidth, int charWidth, int step);
 
 // Where the copies of the line are drawn for a first copy at `x`.
 struct TickerCopies {

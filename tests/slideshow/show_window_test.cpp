@@ -179,7 +179,7 @@ TEST_F(ShowWindow, FailedChangeLeavesThePreviousPictureUnderTheText) {
     ShowList(TestPicture("quad.pix") + "|" + missing + "|", TestPicture("quad.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->NextPicture());
+    EXPECT_TRUE(Probe(window).NextPicture());
     EXPECT_EQ(app.Settings().CurrentFile, missing.c_str());
     EXPECT_EQ(Probe(window).m_loadState, 2);
     Run(100);
@@ -196,9 +196,9 @@ TEST_F(ShowWindow, TheNextPictureAfterAFailureClearsTheText) {
     ShowList(TestPicture("blue.pix") + "|" + TestPicture("missing.pix") + "|" + copy + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->NextPicture());
+    EXPECT_TRUE(Probe(window).NextPicture());
     ASSERT_GE(RedSpanOnRow(Capture(window), 384).first, 0);
-    EXPECT_TRUE(window->NextPicture());
+    EXPECT_TRUE(Probe(window).NextPicture());
     EXPECT_EQ(Probe(window).m_loadState, 0);
     ExpectOnlyPicture(window, kBlue);
 }
@@ -308,7 +308,7 @@ TEST_F(ShowWindow, NextTimerChangesAtOnceAndASinglePictureStays) {
 
     WriteSaverString("Files", TestPicture("blue.pix") + "|");
     app.Settings().Files = (TestPicture("blue.pix") + "|").c_str();
-    EXPECT_FALSE(window->NextPicture());
+    EXPECT_FALSE(Probe(window).NextPicture());
     ExpectOnlyPicture(window, kBlue);
 }
 
@@ -344,7 +344,7 @@ TEST_F(ShowWindow, AnimatedChangesEndWithTheWholePicture) {
     EXPECT_EQ(Probe(window).m_effect, 3);
     ExpectOnlyPicture(window, kBlue);
 
-    EXPECT_TRUE(window->NextPicture());
+    EXPECT_TRUE(Probe(window).NextPicture());
     EXPECT_EQ(Probe(window).m_effect, 3);
     ExpectQuadPicture(window);
 }
@@ -359,7 +359,7 @@ TEST_F(ShowWindow, AutomaticEffectsCycleOneToSeven) {
     EXPECT_LE(Probe(window).m_effect, 7);
     Probe(window).m_effect = 6;
     for (int expected : {7, 1, 2}) {
-        window->NextPicture();
+        Probe(window).NextPicture();
         EXPECT_EQ(Probe(window).m_effect, expected);
     }
 }
@@ -370,7 +370,7 @@ TEST_F(ShowWindow, DisabledEffectsStayOff) {
     ShowList(TestPicture("blue.pix") + "|" + TestPicture("quad.pix") + "|", TestPicture("blue.pix"));
     CShowWnd* window = CreateScreenSized();
     ASSERT_NE(window, nullptr);
-    window->NextPicture();
+    Probe(window).NextPicture();
     EXPECT_EQ(Probe(window).m_effect, 0);
 }
 
@@ -383,7 +383,7 @@ TEST_F(ShowWindow, DestructionReleasesTheDrawingObjects) {
         ShowList(TestPicture("quad.pix") + "|" + TestPicture("blue.pix") + "|", TestPicture("quad.pix"));
         CShowWnd* window = preview ? CreatePreview() : CreateScreenSized();
         ASSERT_NE(window, nullptr);
-        window->NextPicture();
+        Probe(window).NextPicture();
         const HGDIOBJ objects[] = {Probe(window).m_backBuffer.Dc(), Probe(window).m_backBuffer.Bitmap(),
                                    Probe(window).m_backBrush.GetSafeHandle(), Probe(window).m_ticker.Font()};
         for (HGDIOBJ object : objects) ASSERT_NE(::GetObjectType(object), 0u);
@@ -433,7 +433,7 @@ TEST_F(ShowWindowMoving, FloatGoesDownRightOnePixelPerStepWithoutTrail) {
     ASSERT_EQ(Probe(window).m_x, 312);
     ASSERT_EQ(Probe(window).m_y, 234);
     for (int step = 1; step <= 5; ++step) {
-        EXPECT_TRUE(window->MoveStep());
+        EXPECT_TRUE(Probe(window).MoveStep());
         EXPECT_EQ(Probe(window).m_x, 312 + step);
         EXPECT_EQ(Probe(window).m_y, 234 + step);
     }
@@ -448,11 +448,11 @@ TEST_F(ShowWindowMoving, FloatBouncesOffTheClientEdges) {
     Probe(window).m_prevY = Probe(window).m_y;
     Probe(window).m_x = right - 2;
     Probe(window).m_y = bottom - 2;
-    window->RedrawMoved();
+    Probe(window).RedrawMoved();
     const std::pair<int, int> expected[] = {{right - 1, bottom - 1}, {right, bottom}, {right - 1, bottom - 1},
                                             {right - 2, bottom - 2}};
     for (const auto& corner : expected) {
-        window->MoveStep();
+        Probe(window).MoveStep();
         EXPECT_EQ(Probe(window).m_x, corner.first);
         EXPECT_EQ(Probe(window).m_y, corner.second);
     }
@@ -481,7 +481,7 @@ TEST_F(ShowWindow, MoveStepWithoutAPictureDoesNothing) {
     ShowList("", "");
     CShowWnd* window = CreatePreview();
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->MoveStep());
+    EXPECT_FALSE(Probe(window).MoveStep());
 }
 
 TEST_F(ShowWindow, CreationFailsWithoutAValidParent) {

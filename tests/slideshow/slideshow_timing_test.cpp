@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "saver/slideshow/slideshow_timing.h"
 
 namespace {
@@ -16,6 +18,35 @@ TEST(SlideshowTiming, MoveIntervalTable) {
     for (const auto& c : cases)
         EXPECT_EQ(MoveInterval(c.movement, c.floatSpeed, c.randomSpeed), c.expected)
             << c.movement << " " << c.floatSpeed << " " << c.randomSpeed;
+}
+
+// The float keeps its speed on the glass at any DPI; from twice 96 DPI it steps further and
+// more rarely, so that a screen of four times the pixels copies the picture half as often.
+TEST(SlideshowTiming, FloatPaceAtDpi) {
+    const struct {
+        UINT interval;
+        int dpi;
+        int step;
+        UINT expected;
+    } cases[] = {
+        {0, 96, 1, 0},       {900, 96, 1, 900},     // as the settings say
+        {0, 120, 1, 0},                             // 1.25 rounds to one pixel
+        {0, 144, 3, 20},     {900, 144, 3, 1800},   // 1.5: three pixels every two steps' time
+        {0, 192, 4, 20},     {30, 192, 4, 60},      // 2: four pixels at half the rate
+        {0, 288, 9, 30},                            // 3: nine pixels at a third of the rate
+        {0, 0, 1, 0},        {0, -7, 1, 0},         // no usable DPI counts as 96
+    };
+    for (const auto& c : cases) {
+        const FloatPace pace = FloatPaceAtDpi(c.interval, c.dpi);
+        EXPECT_EQ(pace.step, c.step) << c.interval << " ms at " << c.dpi;
+        EXPECT_EQ(pace.interval, c.expected) << c.interval << " ms at " << c.dpi;
+        // Pixels a second on the glass, against one pixel every interval (10 ms at least) at 96 DPI.
+        const double speed = 1000.0 * pace.step / std::max<UINT>(pace.interval, 10);
+        const double wanted = 1000.0 * c.dpi / 96 / std::max<UINT>(c.interval, 10);
+        if (c.dpi >= 144) {
+            EXPECT_NEAR(speed, wanted, wanted * 0.01) << c.interval << " ms at " << c.dpi;
+        }
+    }
 }
 
 TEST(SlideshowTiming, ChangeIntervalTable) {

@@ -1,8 +1,10 @@
 #pragma once
 #include "saver/slideshow/show_wnd.h"
+#include "saver/slideshow/slideshow_host.h"
 
-// The slideshow window's members, by their own names, for tests that check or arrange its
-// state: Probe(window).m_x reads or sets the window's m_x.
+// The slideshow window's members and those of its stage, by their own names, for tests
+// that check or arrange its state: Probe(window).m_x reads or sets the stage's m_x. The
+// operations that only the window itself calls are reached here too.
 class ShowWndProbe {
 public:
     explicit ShowWndProbe(const CShowWnd* window) : ShowWndProbe(*const_cast<CShowWnd*>(window)) {}
@@ -31,18 +33,34 @@ public:
     SlideshowHost*& m_pApp;
     int& m_dx;
     int& m_dy;
+    int& m_floatStep;
     RECT& m_rcClient;
     RECT& m_rcDesktop;
+    PictureStage& m_stage;
+
+    BOOL NextPicture() { return m_window.NextPicture(); }
+    int ChooseRandomEffect() { return m_window.ChooseRandomEffect(); }
+    void TickerStep(BOOL forced) { m_window.TickerStep(forced); }
+    int ComposeTickerText() { return m_window.ComposeTickerText(); }
+    void RedrawMoved() { m_stage.RedrawMoved(); }
+    // One movement tick for the Movement in the settings.
+    BOOL MoveStep() { return m_stage.MoveStep(m_pApp->Settings().Movement); }
 
 private:
     explicit ShowWndProbe(CShowWnd& w)
-        : m_pImage(w.m_pImage), m_bPictureShown(w.m_bPictureShown), m_backBrush(w.m_backBrush),
-          m_backBuffer(w.m_backBuffer), m_drawWidth(w.m_drawWidth), m_drawHeight(w.m_drawHeight),
-          m_prevWidth(w.m_prevWidth), m_prevHeight(w.m_prevHeight), m_imageWidth(w.m_imageWidth),
-          m_imageHeight(w.m_imageHeight), m_x(w.m_x), m_y(w.m_y), m_prevX(w.m_prevX), m_prevY(w.m_prevY),
-          m_effect(w.m_effect), m_ticker(w.m_ticker), m_transitions(w.m_transitions), m_changeTimer(w.m_changeTimer),
+        : m_pImage(w.m_stage.m_pImage), m_bPictureShown(w.m_stage.m_bPictureShown), m_backBrush(w.m_backBrush),
+          m_backBuffer(w.m_stage.m_backBuffer), m_drawWidth(w.m_stage.m_drawWidth),
+          m_drawHeight(w.m_stage.m_drawHeight), m_prevWidth(w.m_stage.m_prevWidth),
+          m_prevHeight(w.m_stage.m_prevHeight), m_imageWidth(w.m_stage.m_imageWidth),
+          m_imageHeight(w.m_stage.m_imageHeight), m_x(w.m_stage.m_x), m_y(w.m_stage.m_y), m_prevX(w.m_stage.m_prevX),
+          m_prevY(w.m_stage.m_prevY), m_effect(w.m_stage.m_effect), m_ticker(w.m_ticker),
+          m_transitions(w.m_stage.m_transitions), m_changeTimer(w.m_changeTimer),
           m_changeInterval(w.m_changeInterval), m_loadState(w.m_loadState), m_bPreview(w.m_bPreview),
-          m_pApp(w.m_pApp), m_dx(w.m_dx), m_dy(w.m_dy), m_rcClient(w.m_rcClient), m_rcDesktop(w.m_rcDesktop) {}
+          m_pApp(w.m_pApp), m_dx(w.m_stage.m_dx), m_dy(w.m_stage.m_dy),
+          m_floatStep(w.m_stage.m_floatStep), m_rcClient(w.m_stage.m_rcClient),
+          m_rcDesktop(w.m_rcDesktop), m_stage(w.m_stage), m_window(w) {}
+
+    CShowWnd& m_window;
 };
 
 inline ShowWndProbe Probe(const CShowWnd* window) { return ShowWndProbe(window); }

@@ -91,9 +91,9 @@ TEST_F(ShowWndTickerTest, StillTextStandsCentredAndIsRedrawnOnlyWhenNeeded) {
 
     // Unchanged text is not drawn again by a timed step; a forced step draws it.
     Paint(band, kMarker);
-    show->TickerStep(FALSE);
+    Probe(show).TickerStep(FALSE);
     EXPECT_EQ(PixelCapture(m_hShow, band).Count(kMarker), shown.Width() * shown.Height());
-    show->TickerStep(TRUE);
+    Probe(show).TickerStep(TRUE);
     const PixelCapture forced(m_hShow, band);
     EXPECT_GT(forced.Count(kFontColour), 0);
     EXPECT_GT(forced.Count(kMarker), 0);
@@ -108,7 +108,7 @@ TEST_F(ShowWndTickerTest, TextColourIsReadAtEveryStep) {
     const COLORREF cyan = RGB(0, 255, 255);
     app.Settings().FontColor = cyan;
     app.Settings().BackColor = RGB(128, 0, 0);
-    show->TickerStep(TRUE);
+    Probe(show).TickerStep(TRUE);
     const PixelCapture band(m_hShow, Probe(show).m_ticker.m_rcTickerBand);
     EXPECT_GT(band.Count(cyan), 0);
     EXPECT_EQ(band.Count(kFontColour), 0);
@@ -126,18 +126,18 @@ TEST_F(ShowWndTickerTest, ChangeOfWidthClearsTheBand) {
     s.ShowDate = s.ShowTime = s.ShowFileName = 0;
     s.ShowPersonalMessage = 1;
     s.PersonalMessage = "abc";
-    show->ComposeTickerText();
+    Probe(show).ComposeTickerText();
     EXPECT_STREQ(Probe(show).m_ticker.m_tickerText, "abc ");
     EXPECT_EQ(Probe(show).m_ticker.m_tickerTextWidth, 4 * Probe(show).m_ticker.m_tickerCharWidth);
 
     Paint(band, kMarker);
     s.PersonalMessage = "abd";
-    show->ComposeTickerText();
+    Probe(show).ComposeTickerText();
     EXPECT_STREQ(Probe(show).m_ticker.m_prevTickerText, "abc ");
     EXPECT_EQ(PixelCapture(m_hShow, band).Count(kMarker), bandPixels);
 
     s.PersonalMessage = "abcd";
-    show->ComposeTickerText();
+    Probe(show).ComposeTickerText();
     EXPECT_EQ(Probe(show).m_ticker.m_prevTickerTextWidth, 4 * Probe(show).m_ticker.m_tickerCharWidth);
     EXPECT_EQ(PixelCapture(m_hShow, band).Count(kBackColour), bandPixels);
 }
@@ -148,6 +148,75 @@ TEST_F(ShowWndTickerTest, WithoutTheTickerThePictureAreaKeepsTheFullHeight) {
     ASSERT_TRUE(show);
     EXPECT_EQ(Probe(show).m_rcClient.bottom, 768);
     EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 1024, 768}).Count(kFontColour), 0);
+}
+
+// The rows of `band` in which something else than the text's background is drawn.
+int RowsOfText(HWND window, const RECT& band) {
+    const PixelCapture pixels(window, band);
+    int first = pixels.Height(), last = -1;
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x)
+            if (pixels.At(x, y) != kBackColour) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+    return last - first + 1;
+}
+
+int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
+
+// The ticker and the float step are given for 96 DPI: when the window's monitor goes to
+// 192 DPI, the band, its text and the ticker's step grow twice as large, the float goes
+// twice as fast, and the picture keeps out of the band; back at 96 DPI all is as it was.
+TEST_F(ShowWndTickerTest, TickerAndFloatStepFollowTheMonitorsDpi) {
+    WriteSaverDword("UseMovement", 1);
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    const TickerBand& ticker = Probe(show).m_ticker;
+    const int height96 = HeightOf(ticker.m_rcTickerBand);
+    const int text96 = RowsOfText(m_hShow, ticker.m_rcTickerBand);
+    ASSERT_GT(text96, 0);
+    EXPECT_EQ(Probe(show).m_floatStep, 1);
+    EXPECT_EQ(ticker.m_scrollStep, 1);
+
+    RECT suggested = {0, 0, 2048, 1536};
+    ::SendMessageA(m_hShow, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    PumpMessagesFor(200);
+    const RECT band = ticker.m_rcTickerBand;
+    // A font twice as large rounds its cell on its own: within a pixel of twice.
+    EXPECT_NEAR(HeightOf(band), 2 * height96, 1);
+    EXPECT_EQ(band.bottom, 768);
+    EXPECT_NEAR(RowsOfText(m_hShow, band), 2 * text96, 2);
+    EXPECT_EQ(Probe(show).m_floatStep, 4);  // at half the rate
+    EXPECT_EQ(ticker.m_scrollStep, 2);
+    EXPECT_EQ(Probe(show).m_rcClient.bottom, band.top);
+    EXPECT_LE(Probe(show).m_y + Probe(show).m_drawHeight, band.top);
+    EXPECT_GT(CountMatching(PixelCapture(m_hShow, RECT{0, 0, 1024, band.top}), IsGreenish), 0);
+    EXPECT_EQ(CountMatching(PixelCapture(m_hShow, band), IsGreenish), 0);
+    RECT window = {};
+    ::GetWindowRect(m_hShow, &window);
+    EXPECT_EQ(window.right - window.left, 1024) << "the window keeps covering its monitor";
+
+    ::SendMessageA(m_hShow, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&window));
+    PumpMessagesFor(200);
+    EXPECT_EQ(HeightOf(ticker.m_rcTickerBand), height96);
+    EXPECT_EQ(Probe(show).m_rcClient.bottom, 768 - height96);
+    EXPECT_EQ(Probe(show).m_floatStep, 1);
+}
+
+// A DPI change that comes in a transition's pause waits for the effect to end.
+TEST_F(ShowWndTickerTest, DpiChangeInATransitionWaitsForItsEnd) {
+    CShowWnd* show = Open(RECT{0, 0, 1024, 768});
+    ASSERT_TRUE(show);
+    const int height96 = HeightOf(Probe(show).m_ticker.m_rcTickerBand);
+    Probe(show).m_transitions.m_bInTransition = TRUE;
+    ::SendMessageA(m_hShow, WM_DPICHANGED, MAKEWPARAM(192, 192), 0);
+    EXPECT_EQ(HeightOf(Probe(show).m_ticker.m_rcTickerBand), height96);
+    PumpMessagesFor(100);
+    EXPECT_EQ(HeightOf(Probe(show).m_ticker.m_rcTickerBand), height96);
+    Probe(show).m_transitions.m_bInTransition = FALSE;
+    PumpMessagesFor(200);
+    EXPECT_NEAR(HeightOf(Probe(show).m_ticker.m_rcTickerBand), 2 * height96, 1);
 }
 
 TEST_F(ShowWndTickerTest, NothingOfTheTickerShowsInThePreview) {

@@ -8,6 +8,7 @@ TEST(TickerScroll, StepMovesOnePixelLeftAndWraps) {
     struct Case {
         int x, textWidth, bandWidth, charWidth;
         int next;
+        int step = 1;
     };
     const Case cases[] = {
         {341, 400, 1024, 8, 340},
@@ -18,9 +19,15 @@ TEST(TickerScroll, StepMovesOnePixelLeftAndWraps) {
         {-1500, 1500, 1024, 8, 119},   // a long line: -1501 + 1500 + 15 × 8
         {-1024, 1024, 1024, 8, -1},    // as wide as the band: repeats every band width
         {0, 0, 1024, 8, 1023},         // nothing to show still wraps instead of running away
+        // At 192 DPI: two pixels a step in a band twice as wide, wrapping by the same rules.
+        {341, 800, 2048, 16, 339, 2},
+        {-799, 800, 2048, 16, -801 + 2048, 2},
+        {-798, 800, 2048, 16, -800, 2},
+        {-2999, 3000, 2048, 16, -3001 + 3000 + 15 * 16, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScrollTickerX(c.x, c.textWidth, c.bandWidth, c.charWidth), c.next) << c.x << " T=" << c.textWidth;
+        EXPECT_EQ(ScrollTickerX(c.x, c.textWidth, c.bandWidth, c.charWidth, c.step), c.next)
+            << c.x << " T=" << c.textWidth << " step " << c.step;
 }
 
 TEST(TickerScroll, CopiesOfTheLine) {
@@ -55,7 +62,7 @@ TEST(TickerScroll, ScrollingNeverLosesTheLine) {
     for (int textWidth : {400, 1024, 1500, 5000}) {
         int x = 1024 / 3;
         for (int step = 0; step < 20000; ++step) {
-            x = ScrollTickerX(x, textWidth, 1024, 8);
+            x = ScrollTickerX(x, textWidth, 1024, 8, 1);
             ASSERT_GE(x, -textWidth) << textWidth;
             ASSERT_LT(x, 1024 + 15 * 8) << textWidth;
         }

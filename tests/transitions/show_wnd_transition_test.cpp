@@ -72,7 +72,7 @@ TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses
     ::PostMessageA(m_hShow, WM_CLOSE, 0, 0);
     {
         CClientDC dc(m_hShow);
-        show->RevealPicture(&dc, 1);
+        Probe(show).m_stage.Reveal(&dc, 1);
     }
     EXPECT_TRUE(Probe(show).m_transitions.m_bAbort);
     EXPECT_FALSE(Probe(show).m_transitions.m_bInTransition);
@@ -86,7 +86,7 @@ TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses
     Probe(show).m_prevY = shown.top;
     Probe(show).m_prevWidth = Probe(show).m_drawWidth;
     Probe(show).m_prevHeight = Probe(show).m_drawHeight;
-    EXPECT_EQ(show->ErasePicture(1, 0), 1);
+    Probe(show).m_stage.Erase(1, 0);
     const PixelCapture erased(m_hShow, shown);
     EXPECT_EQ(erased.Count(kBackColour), Probe(show).m_drawWidth * Probe(show).m_drawHeight);
 
@@ -94,7 +94,7 @@ TEST_F(ShowWndTransitionTest, CloseDuringWipeDownEndsTheRevealAndTheWindowCloses
     Paint(shown, kMarker);
     {
         CClientDC dc(m_hShow);
-        show->RevealPicture(&dc, 0);
+        Probe(show).m_stage.Reveal(&dc, 0);
     }
     EXPECT_EQ(PixelCapture(m_hShow, shown).Count(kMarker), Probe(show).m_drawWidth * Probe(show).m_drawHeight);
 
@@ -114,7 +114,7 @@ TEST_F(ShowWndTransitionTest, EraseDuringACloseRequestStillFillsItsArea) {
     Probe(show).m_prevWidth = area.right - area.left;
     Probe(show).m_prevHeight = area.bottom - area.top;
     ::PostMessageA(m_hShow, WM_CLOSE, 0, 0);
-    EXPECT_EQ(show->ErasePicture(7, 0), 1);
+    Probe(show).m_stage.Erase(7, 0);
     EXPECT_TRUE(Probe(show).m_transitions.m_bAbort);
     EXPECT_EQ(PixelCapture(m_hShow, area).Count(kBackColour), 300 * 220);
     PumpMessagesFor(100);
@@ -126,10 +126,10 @@ TEST_F(ShowWndTransitionTest, EraseAreaFollowsTheBand) {
     CShowWnd* show = OpenAndSample(RECT{0, 0, 1024, 768});
     ASSERT_TRUE(show);
     Paint(RECT{0, 0, 1024, 768}, kMarker);
-    show->ErasePicture(3, 30);
+    Probe(show).m_stage.Erase(3, 30);
     EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 1024, 738}).Count(kBackColour), 1024 * 738);
     EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 746, 1024, 768}).Count(kMarker), 1024 * 22);
-    show->ErasePicture(2, 1);
+    Probe(show).m_stage.Erase(2, 1);
     EXPECT_EQ(PixelCapture(m_hShow, RECT{0, 0, 1024, 768}).Count(kBackColour), 1024 * 768);
 }
 
@@ -147,7 +147,7 @@ TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
     ::PostMessageA(m_hShow, WM_CLOSE, 0, 0);
     {
         CClientDC dc(m_hShow);
-        show->RevealPicture(&dc, 5);
+        Probe(show).m_stage.Reveal(&dc, 5);
     }
     EXPECT_FALSE(Probe(show).m_transitions.m_bAbort);
     EXPECT_TRUE(IsPictureGreen(shownColour)) << std::hex << shownColour;
@@ -157,7 +157,7 @@ TEST_F(ShowWndTransitionTest, PreviewUsesOneCopyAndOneFill) {
     Probe(show).m_prevY = shown.top;
     Probe(show).m_prevWidth = Probe(show).m_drawWidth;
     Probe(show).m_prevHeight = Probe(show).m_drawHeight;
-    show->ErasePicture(6, 0);
+    Probe(show).m_stage.Erase(6, 0);
     EXPECT_FALSE(Probe(show).m_transitions.m_bAbort);
     EXPECT_EQ(PixelCapture(m_hShow, shown).Count(kBackColour), pixels);
 
@@ -186,11 +186,11 @@ TEST_F(ShowWndTransitionTest, AutomaticVariationFromSix) {
     Probe(show).m_effect = 6;
     for (int i = 0; i < 4; ++i) {
         used.push_back(Probe(show).m_effect);
-        show->DrawPicture(&dc, TRUE);
+        Probe(show).m_stage.Draw(&dc, TRUE);
     }
     EXPECT_EQ(used, (std::vector<int>{6, 7, 1, 2}));
     Probe(show).m_effect = 0;
-    show->DrawPicture(&dc, TRUE);
+    Probe(show).m_stage.Draw(&dc, TRUE);
     EXPECT_EQ(Probe(show).m_effect, 0);
 }
 
@@ -198,7 +198,7 @@ TEST_F(ShowWndTransitionTest, RandomEffectIsOneToSeven) {
     CShowWnd* show = OpenAndSample(RECT{0, 0, 320, 240});
     ASSERT_TRUE(show);
     for (int i = 0; i < 200; ++i) {
-        const int effect = show->ChooseRandomEffect();
+        const int effect = Probe(show).ChooseRandomEffect();
         EXPECT_GE(effect, 1);
         EXPECT_LE(effect, 7);
     }

@@ -9,6 +9,7 @@
 #include "saver/settings/saver_settings.h"
 #include "saver/settings/setting_values.h"
 #include "tools/photos/system/list_append.h"
+#include "tools/photos/system/monitor_maximum.h"
 
 namespace {
 // Remembers every value it reads and writes back only those that changed, so that values
@@ -35,6 +36,22 @@ private:
     std::map<std::string, int> m_ints;
     std::map<std::string, CString> m_strings;
 };
+
+BOOL CALLBACK AddMonitorSize(HMONITOR monitor, HDC, LPRECT, LPARAM sizes) {
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfoA(monitor, &info))
+        reinterpret_cast<std::vector<SIZE>*>(sizes)->push_back(
+            SIZE{info.rcMonitor.right - info.rcMonitor.left, info.rcMonitor.bottom - info.rcMonitor.top});
+    return TRUE;
+}
+
+// The sizes of every monitor, the primary's among them.
+std::vector<SIZE> MonitorSizes() {
+    std::vector<SIZE> sizes;
+    ::EnumDisplayMonitors(nullptr, nullptr, AddMonitorSize, reinterpret_cast<LPARAM>(&sizes));
+    return sizes;
+}
 
 class SaverProfile {
 public:
@@ -64,7 +81,9 @@ private:
 SaverDrawing ReadSaverDrawing() {
     SaverProfile profile;
     const SaverSettings& s = profile.Settings();
-    return {MaximumSize(s.MaxWidth, s.MaxHeight, profile.Desktop()), s.BackColor};
+    const RECT& desktop = profile.Desktop();
+    return {LargestMonitorMaximum(s.MaxWidth, s.MaxHeight, SIZE{desktop.right, desktop.bottom}, MonitorSizes()),
+            s.BackColor};
 }
 
 void AddToSaverList(const std::vector<std::string>& picturePaths) {

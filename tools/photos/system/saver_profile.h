@@ -6,9 +6,10 @@
 
 #include "saver/core/picture_geometry.h"
 
-// What the import takes from the saver's settings: the size the saver draws pictures at
-// (MaxWidth × MaxHeight, by default 8/10 of the desktop, capped by the desktop as the saver
-// caps it) and the background that transparent pictures are laid over.
+// What the import takes from the saver's settings: the largest size the saver draws
+// pictures at on any monitor (MaxWidth × MaxHeight, by default 8/10 of the monitor, capped
+// by the monitor as the saver caps it) and the background that transparent pictures are
+// laid over.
 struct SaverDrawing {
     PictureSize box;
     COLORREF background;
