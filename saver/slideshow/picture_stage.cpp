@@ -2,6 +2,7 @@
 
 #include "saver/core/random.h"
 #include "saver/imagelib/image.h"
+#include "saver/slideshow/screen_colours.h"
 #include "saver/slideshow/slideshow_timing.h"
 #include "saver/transitions/effect_choice.h"
 
@@ -21,6 +22,7 @@ void PictureStage::Open(HWND window, HBRUSH background) {
     m_hWnd = window;
     m_hBackBrush = background;
     m_backBuffer.Create();
+    m_bTrueColour = WindowShowsTrueColour(window);
 }
 
 void PictureStage::SetArea(const RECT& client, int band, BOOL preview) {
@@ -44,7 +46,7 @@ void PictureStage::SetEffect(int effect, BOOL automatic) {
 }
 
 BOOL PictureStage::Load(const CString& path, PictureSize maximum, BOOL stretch, int desktopHeight) {
-    m_pImage = std::make_unique<CImage>(path, FORMAT_JPG);
+    m_pImage = std::make_unique<CImage>(path, FORMAT_JPG, m_bTrueColour);
     m_imageWidth = m_pImage->GetWidth();
     m_imageHeight = m_pImage->GetHeight();
     if (m_imageWidth <= 0 || m_imageHeight <= 0) {
@@ -78,8 +80,9 @@ void PictureStage::PlacePicture() {
 
 void PictureStage::Draw(CDC* dc, BOOL animate) {
     if (!m_pImage) return;
-    // The picture's colours are palette indices: both device contexts draw through its
-    // palette, realized in the foreground, for as long as the drawing lasts.
+    // A picture with a palette holds palette indices: both device contexts draw through its
+    // palette, realized in the foreground, for as long as the drawing lasts. A 24-bit
+    // picture selects none and draws its own colours.
     const HPALETTE palette = PaletteOf(*m_pImage);
     const ScopedSelectPalette screenPalette(*dc, palette, FALSE);
     if (palette) dc->RealizePalette();

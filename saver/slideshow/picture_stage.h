@@ -23,7 +23,7 @@ public:
     PictureStage& operator=(const PictureStage&) = delete;
 
     // The window drawn on and the brush of its background (both borrowed); makes the back
-    // buffer's device context.
+    // buffer's device context and chooses how photographs are read for the window's screen.
     void Open(HWND window, HBRUSH background);
     // The window's client rectangle, less `band` pixels kept free at its bottom for the
     // ticker, is where pictures stand and move; the first erase covers the whole client
@@ -92,6 +92,8 @@ private:
     int m_effect = 0;
     BOOL m_bAutoEffect = FALSE;
     BOOL m_bPreview = FALSE;
+    // The screen has no palette: photographs are read in 24 bits.
+    BOOL m_bTrueColour = FALSE;
     int m_floatStep = 1;
     int m_dx = 1;
     int m_dy = 1;

@@ -35,6 +35,7 @@ public:
     int& m_dy;
     RECT& m_rcClient;
     RECT& m_rcDesktop;
+    BOOL& m_bTrueColour;
     PictureStage& m_stage;
 
     BOOL NextPicture() { return m_window.NextPicture(); }
@@ -56,7 +57,7 @@ private:
           m_transitions(w.m_stage.m_transitions), m_changeTimer(w.m_changeTimer),
           m_changeInterval(w.m_changeInterval), m_loadState(w.m_loadState), m_bPreview(w.m_bPreview),
           m_pApp(w.m_pApp), m_dx(w.m_stage.m_dx), m_dy(w.m_stage.m_dy), m_rcClient(w.m_stage.m_rcClient),
-          m_rcDesktop(w.m_rcDesktop), m_stage(w.m_stage), m_window(w) {}
+          m_rcDesktop(w.m_rcDesktop), m_bTrueColour(w.m_stage.m_bTrueColour), m_stage(w.m_stage), m_window(w) {}
 
     CShowWnd& m_window;
 };
