@@ -2,6 +2,7 @@
 
 #include "saver/core/random.h"
 #include "saver/imagelib/image.h"
+#include "saver/imagelib/picture_resize.h"
 #include "saver/slideshow/screen_colours.h"
 #include "saver/slideshow/slideshow_timing.h"
 #include "saver/transitions/effect_choice.h"
@@ -55,6 +56,11 @@ BOOL PictureStage::Load(const CString& path, PictureSize maximum, BOOL stretch, 
     }
     PictureSize drawn = DrawnSize({m_imageWidth, m_imageHeight}, maximum, stretch);
     if (m_bPreview) drawn = PreviewSize(drawn, m_rcClient.bottom - m_rcClient.top, desktopHeight);
+    // A photograph drawn at another size than its own is resized here, once, with a filter
+    // made for photographs; every drawing then copies it as it is. A palette picture's
+    // indices cannot be filtered: it is stretched as it is drawn.
+    if (m_bTrueColour && (drawn.width != m_imageWidth || drawn.height != m_imageHeight))
+        ResizeTrueColourPicture(*m_pImage->GetImpl(), drawn);
     m_drawWidth = drawn.width;
     m_drawHeight = drawn.height;
     PlacePicture();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "saver/imagelib/image.h"
+#include "saver/imagelib/picture_resize.h"
 #include "tests/imagelib/reference_decoders.h"
 #include "tests/support/show_window_fixture.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 // On the test display (24 bits a pixel, no palette) a photograph reaches the screen in its
 // own colours: the pixels of the screen are those libjpeg decodes, wherever the picture
-// has been moved and whatever effect revealed it.
+// has been moved, whatever effect revealed it, and at another size the picture resized
+// once with the photographs' filter.
 class TrueColourScreen : public ShowWindowTest {
 protected:
     void SetUp() override {
@@ -42,6 +44,21 @@ protected:
             }
         *colours = seen.size();
         return wrong;
+    }
+
+    // The photo read in 24 bits and resized to the window's drawn size, top row first.
+    static Bytes ResizedPhoto(const CShowWnd* window) {
+        CImage photo(TestPicture("photo.pix").c_str(), FORMAT_JPG, TRUE);
+        const PictureSize size = {Probe(window).m_drawWidth, Probe(window).m_drawHeight};
+        EXPECT_TRUE(ResizeTrueColourPicture(*photo.GetImpl(), size));
+        Bytes rgb;
+        for (int y = size.height - 1; y >= 0; --y)
+            for (int x = 0; x < size.width; ++x) {
+                BYTE r = 0, g = 0, b = 0;
+                photo.GetPixelRGB(x, y, &r, &g, &b);
+                rgb.insert(rgb.end(), {r, g, b});
+            }
+        return rgb;
     }
 };
 
@@ -74,6 +91,36 @@ TEST_F(TrueColourScreen, APhotoIsDrawnInItsOwnColoursThroughEffectsAndMoves) {
         size_t colours = 0;
         EXPECT_EQ(WrongPixels(window, decoded, &colours), 0);
         EXPECT_GT(colours, 1000u) << "a photograph of thousands of colours, not 128";
+        CloseWindows();
+    }
+}
+
+// Smaller than its own size (a maximum size below it, the preview's miniature) or larger
+// (Stretch), the picture on the screen is the photo resized with the filter, not with
+// pixels dropped or doubled.
+TEST_F(TrueColourScreen, AtAnotherSizeThePhotoIsResizedWithTheFilter) {
+    const struct {
+        const char* what;
+        bool preview;
+        DWORD maxWidth, maxHeight, stretch;
+        int width, height;
+    } cases[] = {{"shrunk to the maximum size", false, 200, 150, 0, 200, 150},
+                 {"enlarged by Stretch", false, 800, 600, 1, 800, 600},
+                 {"the preview's miniature", true, 819, 614, 0, 46, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSaverDword("MaxWidth", c.maxWidth);
+        WriteSaverDword("MaxHeight", c.maxHeight);
+        WriteSaverDword("Stretch", c.stretch);
+        CShowWnd* window = c.preview ? CreatePreview() : CreateScreenSized();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(Probe(window).m_drawWidth, c.width);
+        ASSERT_EQ(Probe(window).m_drawHeight, c.height);
+        // Resized once: the picture held is already the drawn size.
+        EXPECT_EQ(Probe(window).m_pImage->GetWidth(), c.width);
+        EXPECT_EQ(Probe(window).m_imageWidth, 320);
+        size_t colours = 0;
+        EXPECT_EQ(WrongPixels(window, ResizedPhoto(window), &colours), 0);
         CloseWindows();
     }
 }

@@ -11,7 +11,7 @@
 #include "tools/photos/jpeg_photo_writer.h"
 #include "tools/photos/orientation_turn.h"
 #include "tools/photos/photo_decode.h"
-#include "tools/photos/row_resizer.h"
+#include "saver/imagelib/row_resizer.h"
 #include "tools/photos/size_box.h"
 
 namespace {
@@ -27,7 +27,10 @@ public:
         const PictureSize upright =
             FitInside(swap ? PictureSize{photo.height, photo.width} : PictureSize{photo.width, photo.height}, m_box);
         const PictureSize stored = swap ? PictureSize{upright.height, upright.width} : upright;
-        m_resizer.reset(new RowResizer({photo.width, photo.height}, stored, m_result));
+        m_result->width = stored.width;
+        m_result->height = stored.height;
+        m_result->rgb.resize(static_cast<size_t>(stored.width) * stored.height * 3);
+        m_resizer.reset(new RowResizer({photo.width, photo.height}, stored, m_result->Row(0), m_result->width * 3));
         if (photo.channels == 4) {
             m_cmyk.reset(new CmykToRgb(photo));
             m_rgbRow.resize(static_cast<size_t>(photo.width) * 3);
