@@ -3,7 +3,6 @@
 #include "saver/core/random.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/picture_resize.h"
-#include "saver/slideshow/screen_colours.h"
 #include "saver/slideshow/slideshow_timing.h"
 #include "saver/transitions/effect_choice.h"
 
@@ -19,11 +18,11 @@ PictureStage::PictureStage() = default;
 
 PictureStage::~PictureStage() { Release(); }
 
-void PictureStage::Open(HWND window, HBRUSH background) {
+void PictureStage::Open(HWND window, HBRUSH background, BOOL trueColour) {
     m_hWnd = window;
     m_hBackBrush = background;
     m_backBuffer.Create();
-    m_bTrueColour = WindowShowsTrueColour(window);
+    m_bTrueColour = trueColour;
 }
 
 void PictureStage::SetArea(const RECT& client, int band, BOOL preview) {

@@ -23,8 +23,9 @@ public:
     PictureStage& operator=(const PictureStage&) = delete;
 
     // The window drawn on and the brush of its background (both borrowed); makes the back
-    // buffer's device context and chooses how photographs are read for the window's screen.
-    void Open(HWND window, HBRUSH background);
+    // buffer's device context. With `trueColour` photographs are read as 24-bit pictures,
+    // otherwise as 128 colours of a palette.
+    void Open(HWND window, HBRUSH background, BOOL trueColour);
     // The window's client rectangle, less `band` pixels kept free at its bottom for the
     // ticker, is where pictures stand and move; the first erase covers the whole client
     // rectangle. In the `preview` every transition is instant.
