@@ -4,11 +4,13 @@
 
 #include "saver/imagelib/image_format.h"
 
-CImage::CImage(const char* path, int format) { Load(path, format); }
+CImage::CImage(const char* path, int format) { Load(path, format, FALSE); }
+
+CImage::CImage(const char* path, int format, BOOL trueColour) { Load(path, format, trueColour); }
 
 CImage::~CImage() = default;
 
-void CImage::Load(const char* path, int format) {
+void CImage::Load(const char* path, int format, BOOL trueColour) {
     const int oldFormat = m_nFormat;
     m_strPath = path;
     if (format == FORMAT_BY_EXTENSION) format = FormatOfPath(m_strPath);
@@ -16,6 +18,7 @@ void CImage::Load(const char* path, int format) {
     if (!m_pImpl || format != oldFormat) {
         if (!CreateImpl(m_strPath, format)) return;
     }
+    m_pImpl->readTrueColour = trueColour;
     m_pImpl->Read(m_strPath);
 }
 

@@ -15,6 +15,8 @@
 class CImage : public CObject {
 public:
     CImage(const char* path, int format);
+    // With `trueColour` a JPEG stream is read as a 24-bit picture, not as 128 colours.
+    CImage(const char* path, int format, BOOL trueColour);
     ~CImage() override;
 
     // These require an implementation (always present after a construction with a
@@ -48,7 +50,7 @@ public:
     const CString& GetPath() const { return m_strPath; }
 
 private:
-    void Load(const char* path, int format);
+    void Load(const char* path, int format, BOOL trueColour);
 
     int m_nFormat = FORMAT_BY_EXTENSION;
     CString m_strPath;

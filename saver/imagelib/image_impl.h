@@ -56,6 +56,9 @@ public:
     UniqueDib dibHeader;
     int transparentIndex = -1;
     std::unique_ptr<CPalette> imagePalette;
+    // Set before Read for a screen without a palette: a reader that would reduce a
+    // photograph to a palette (JPEG) gives a 24-bit picture of its own colours instead.
+    BOOL readTrueColour = FALSE;
 
 protected:
     // Frees the DIB and the palette; the picture is empty afterwards.

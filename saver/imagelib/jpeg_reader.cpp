@@ -30,26 +30,14 @@ void AttachGreyRamp(CImageImpl* image, int levels) {
     image->SetPalette(levels, ramp, nullptr, nullptr);
 }
 
-BOOL DecodeJpeg(JpegReadJob* job) {
-    j_decompress_ptr cinfo = &job->cinfo;
-    cinfo->mem->max_memory_to_use = kMaxJpegWorkMemory;
-    InstallJpegScanLimit(cinfo, &job->scanLimit);
-    jpeg_stdio_src(cinfo, job->file);
-    jpeg_read_header(cinfo, TRUE);
-
-    const bool grey = cinfo->jpeg_color_space == JCS_GRAYSCALE;
-    // Four-component files (CMYK, YCCK) have no conversion to RGB in the library, and the
-    // quantiser only serves three components: they are refused rather than shown wrong.
-    const bool tooLarge = static_cast<unsigned long long>(cinfo->image_width) * cinfo->image_height > kMaxJpegPixels ||
-                          !FitsPictureBudget(cinfo->image_width, cinfo->image_height, 1, job->fileBytes);
-    if (cinfo->num_components == 4 || tooLarge) return FALSE;
+// The quantiser's path: 8-bit palette indices, one row at a time through a row buffer.
+BOOL DecodeToPalette(j_decompress_ptr cinfo, CImageImpl* image, bool grey) {
     if (!grey) {
         cinfo->quantize_colors = TRUE;
         cinfo->desired_number_of_colors = kQuantisedColors;
     }
     jpeg_start_decompress(cinfo);
 
-    CImageImpl* image = job->image;
     const int width = static_cast<int>(cinfo->output_width);
     const int height = static_cast<int>(cinfo->output_height);
     if (cinfo->output_components != 1 || image->Create(width, height, 8, -1) == 0) return FALSE;
@@ -69,6 +57,43 @@ BOOL DecodeJpeg(JpegReadJob* job) {
     }
     jpeg_finish_decompress(cinfo);
     return TRUE;
+}
+
+// For a screen without a palette: the library writes blue, green, red rows straight into
+// the 24-bit picture, grey files included.
+BOOL DecodeToTrueColour(j_decompress_ptr cinfo, CImageImpl* image) {
+    cinfo->out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(cinfo);
+
+    const int width = static_cast<int>(cinfo->output_width);
+    const int height = static_cast<int>(cinfo->output_height);
+    if (cinfo->output_components != 3 || image->Create(width, height, 24, -1) == 0) return FALSE;
+    while (cinfo->output_scanline < cinfo->output_height) {
+        // Bottom-up: scan line i is memory row height - 1 - i.
+        JSAMPROW row = image->imageBits + static_cast<size_t>(height - 1 - static_cast<int>(cinfo->output_scanline)) *
+                                              image->rowBytes;
+        jpeg_read_scanlines(cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(cinfo);
+    return TRUE;
+}
+
+BOOL DecodeJpeg(JpegReadJob* job) {
+    j_decompress_ptr cinfo = &job->cinfo;
+    cinfo->mem->max_memory_to_use = kMaxJpegWorkMemory;
+    InstallJpegScanLimit(cinfo, &job->scanLimit);
+    jpeg_stdio_src(cinfo, job->file);
+    jpeg_read_header(cinfo, TRUE);
+
+    const bool grey = cinfo->jpeg_color_space == JCS_GRAYSCALE;
+    const bool trueColour = job->image->readTrueColour != FALSE;
+    // Four-component files (CMYK, YCCK) have no conversion to RGB in the library, and the
+    // quantiser only serves three components: they are refused rather than shown wrong.
+    const bool tooLarge = static_cast<unsigned long long>(cinfo->image_width) * cinfo->image_height > kMaxJpegPixels ||
+                          !FitsPictureBudget(cinfo->image_width, cinfo->image_height, trueColour ? 3 : 1,
+                                             job->fileBytes);
+    if (cinfo->num_components == 4 || tooLarge) return FALSE;
+    return trueColour ? DecodeToTrueColour(cinfo, job->image) : DecodeToPalette(cinfo, job->image, grey);
 }
 
 }

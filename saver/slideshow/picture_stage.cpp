@@ -2,6 +2,7 @@
 
 #include "saver/core/random.h"
 #include "saver/imagelib/image.h"
+#include "saver/imagelib/picture_resize.h"
 #include "saver/slideshow/slideshow_timing.h"
 #include "saver/transitions/effect_choice.h"
 
@@ -17,10 +18,11 @@ PictureStage::PictureStage() = default;
 
 PictureStage::~PictureStage() { Release(); }
 
-void PictureStage::Open(HWND window, HBRUSH background) {
+void PictureStage::Open(HWND window, HBRUSH background, BOOL trueColour) {
     m_hWnd = window;
     m_hBackBrush = background;
     m_backBuffer.Create();
+    m_bTrueColour = trueColour;
 }
 
 void PictureStage::SetArea(const RECT& client, int band, BOOL preview) {
@@ -44,7 +46,7 @@ void PictureStage::SetEffect(int effect, BOOL automatic) {
 }
 
 BOOL PictureStage::Load(const CString& path, PictureSize maximum, BOOL stretch, int desktopHeight) {
-    m_pImage = std::make_unique<CImage>(path, FORMAT_JPG);
+    m_pImage = std::make_unique<CImage>(path, FORMAT_JPG, m_bTrueColour);
     m_imageWidth = m_pImage->GetWidth();
     m_imageHeight = m_pImage->GetHeight();
     if (m_imageWidth <= 0 || m_imageHeight <= 0) {
@@ -53,6 +55,11 @@ BOOL PictureStage::Load(const CString& path, PictureSize maximum, BOOL stretch, 
     }
     PictureSize drawn = DrawnSize({m_imageWidth, m_imageHeight}, maximum, stretch);
     if (m_bPreview) drawn = PreviewSize(drawn, m_rcClient.bottom - m_rcClient.top, desktopHeight);
+    // A photograph drawn at another size than its own is resized here, once, with a filter
+    // made for photographs; every drawing then copies it as it is. A palette picture's
+    // indices cannot be filtered: it is stretched as it is drawn.
+    if (m_bTrueColour && (drawn.width != m_imageWidth || drawn.height != m_imageHeight))
+        ResizeTrueColourPicture(*m_pImage->GetImpl(), drawn);
     m_drawWidth = drawn.width;
     m_drawHeight = drawn.height;
     PlacePicture();
@@ -78,8 +85,9 @@ void PictureStage::PlacePicture() {
 
 void PictureStage::Draw(CDC* dc, BOOL animate) {
     if (!m_pImage) return;
-    // The picture's colours are palette indices: both device contexts draw through its
-    // palette, realized in the foreground, for as long as the drawing lasts.
+    // A picture with a palette holds palette indices: both device contexts draw through its
+    // palette, realized in the foreground, for as long as the drawing lasts. A 24-bit
+    // picture selects none and draws its own colours.
     const HPALETTE palette = PaletteOf(*m_pImage);
     const ScopedSelectPalette screenPalette(*dc, palette, FALSE);
     if (palette) dc->RealizePalette();

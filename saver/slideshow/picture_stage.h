@@ -23,8 +23,9 @@ public:
     PictureStage& operator=(const PictureStage&) = delete;
 
     // The window drawn on and the brush of its background (both borrowed); makes the back
-    // buffer's device context.
-    void Open(HWND window, HBRUSH background);
+    // buffer's device context. With `trueColour` photographs are read as 24-bit pictures,
+    // otherwise as 128 colours of a palette.
+    void Open(HWND window, HBRUSH background, BOOL trueColour);
     // The window's client rectangle, less `band` pixels kept free at its bottom for the
     // ticker, is where pictures stand and move; the first erase covers the whole client
     // rectangle. In the `preview` every transition is instant.
@@ -94,6 +95,8 @@ private:
     int m_effect = 0;
     BOOL m_bAutoEffect = FALSE;
     BOOL m_bPreview = FALSE;
+    // The screen has no palette: photographs are read in 24 bits.
+    BOOL m_bTrueColour = FALSE;
     int m_floatStep = 1;
     int m_dx = 1;
     int m_dy = 1;

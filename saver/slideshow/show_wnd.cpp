@@ -10,6 +10,7 @@
 #include "saver/slideshow/current_file_advance.h"
 #include "saver/slideshow/picture_dealer.h"
 #include "saver/slideshow/process_flags.h"
+#include "saver/slideshow/screen_colours.h"
 #include "saver/slideshow/slideshow_host.h"
 #include "saver/slideshow/slideshow_timing.h"
 #include "saver/transitions/effect_choice.h"
@@ -130,7 +131,9 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     ChooseFirstPicture();
 
     m_backBrush.CreateSolidBrush(m_crBack);
-    m_stage.Open(m_hWnd, m_backBrush);
+    // Windows beside the primary keep the palette path: under Wine a 24-bit picture there
+    // stalls the run's thread for seconds when that monitor is switched off.
+    m_stage.Open(m_hWnd, m_backBrush, WindowShowsTrueColour(m_hWnd) && !m_bBesidePrimary);
     m_rcDesktop = ScreenRect();
     if (m_bShowTicker) {
         TickerInit();

@@ -112,6 +112,37 @@ TEST_F(JpegReaderTest, ColourFileMatchesTheReferenceDecoder) {
     }
 }
 
+// Read for a screen without a palette: 24 bits of libjpeg's own samples, bottom-up, no
+// palette; a grey file gives its grey in all three channels.
+TEST_F(JpegReaderTest, TrueColourReadGivesTheDecodersSamples) {
+    Bytes greySamples;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) greySamples.push_back(static_cast<BYTE>(x * 6 + y));
+    const std::string grey = dir + "\\grey.jpg";
+    WriteTestJpeg(grey, 40, 24, 1, greySamples);
+    for (const std::string& path : {photo, grey}) {
+        SCOPED_TRACE(path);
+        int width, height, components;
+        const Bytes samples = DecodeJpegSamples(path, &width, &height, &components);
+        CImage image(path.c_str(), FORMAT_JPG, TRUE);
+        ASSERT_TRUE(image.IsValid());
+        EXPECT_EQ(image.GetBitsPerPixel(), 24);
+        EXPECT_EQ(image.GetColorType(), 2);
+        EXPECT_EQ(image.GetPalette(), nullptr);
+        ASSERT_EQ(image.GetWidth(), width);
+        ASSERT_EQ(image.GetHeight(), height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const BYTE* sample = &samples[(static_cast<size_t>(y) * width + x) * components];
+                const COLORREF expected = components == 1 ? RGB(sample[0], sample[0], sample[0])
+                                                          : RGB(sample[0], sample[1], sample[2]);
+                BYTE r, g, b;
+                ASSERT_TRUE(image.GetPixelRGB(x, height - 1 - y, &r, &g, &b));
+                ASSERT_EQ(RGB(r, g, b), expected) << x << "," << y;
+            }
+    }
+}
+
 TEST_F(JpegReaderTest, TopRowOfTheFileIsTheLastRowInMemory) {
     Bytes samples(8 * 8 * 3, 0);
     for (int x = 0; x < 8; ++x) samples[x * 3] = 255;  // top row red, the rest black

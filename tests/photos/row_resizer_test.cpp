@@ -7,7 +7,7 @@
 #include <stb_image_resize.h>
 
 #include "tests/support/photo_fixtures.h"
-#include "tools/photos/making/row_resizer.h"
+#include "saver/imagelib/row_resizer.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ RgbPicture Textured(int width, int height) {
 }
 
 RgbPicture Resized(const RgbPicture& source, PictureSize target) {
-    RgbPicture result;
-    RowResizer resizer({source.width, source.height}, target, &result);
+    RgbPicture result = FlatPicture(target.width, target.height, 0, 0, 0);
+    RowResizer resizer({source.width, source.height}, target, result.Row(0), target.width * 3);
     for (int y = 0; y < source.height; ++y) resizer.AddRow(source.Row(y));
     return result;
 }

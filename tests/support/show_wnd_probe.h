@@ -36,6 +36,7 @@ public:
     int& m_floatStep;
     RECT& m_rcClient;
     RECT& m_rcDesktop;
+    BOOL& m_bTrueColour;
     PictureStage& m_stage;
 
     BOOL NextPicture() { return m_window.NextPicture(); }
@@ -58,7 +59,7 @@ private:
           m_changeInterval(w.m_changeInterval), m_loadState(w.m_loadState), m_bPreview(w.m_bPreview),
           m_pApp(w.m_pApp), m_dx(w.m_stage.m_dx), m_dy(w.m_stage.m_dy),
           m_floatStep(w.m_stage.m_floatStep), m_rcClient(w.m_stage.m_rcClient),
-          m_rcDesktop(w.m_rcDesktop), m_stage(w.m_stage), m_window(w) {}
+          m_rcDesktop(w.m_rcDesktop), m_bTrueColour(w.m_stage.m_bTrueColour), m_stage(w.m_stage), m_window(w) {}
 
     CShowWnd& m_window;
 };

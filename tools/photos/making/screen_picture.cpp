@@ -6,9 +6,9 @@
 
 #include <jpeglib.h>
 
+#include "saver/imagelib/row_resizer.h"
 #include "tools/photos/making/jpeg_photo_writer.h"
 #include "tools/photos/making/orientation_turn.h"
-#include "tools/photos/making/row_resizer.h"
 #include "tools/photos/pixels/colour_profile.h"
 #include "tools/photos/pixels/size_box.h"
 #include "tools/photos/readers/photo_decode.h"
@@ -23,7 +23,10 @@ public:
 
     void Begin(const DecodedPhoto& photo) override {
         const PictureSize stored = FitUprightInside({photo.width, photo.height}, photo.orientation, m_box);
-        m_resizer.reset(new RowResizer({photo.width, photo.height}, stored, m_result));
+        m_result->width = stored.width;
+        m_result->height = stored.height;
+        m_result->rgb.resize(static_cast<size_t>(stored.width) * stored.height * 3);
+        m_resizer.reset(new RowResizer({photo.width, photo.height}, stored, m_result->Row(0), m_result->width * 3));
         if (photo.channels == 4) {
             m_cmyk.reset(new CmykToRgb(photo));
             m_rgbRow.resize(static_cast<size_t>(photo.width) * 3);

@@ -1,4 +1,4 @@
-#include "tools/photos/making/row_resizer.h"
+#include "saver/imagelib/row_resizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,12 +113,9 @@ RowResizer::Taps RowResizer::MakeTaps(int sourceSize, int targetSize) {
     return taps;
 }
 
-RowResizer::RowResizer(PictureSize source, PictureSize target, RgbPicture* result)
-    : m_source(source), m_target(target), m_result(result),
+RowResizer::RowResizer(PictureSize source, PictureSize target, BYTE* firstResultRow, ptrdiff_t resultStride)
+    : m_source(source), m_target(target), m_firstResultRow(firstResultRow), m_resultStride(resultStride),
       m_columns(MakeTaps(source.width, target.width)), m_rows(MakeTaps(source.height, target.height)) {
-    result->width = target.width;
-    result->height = target.height;
-    result->rgb.resize(static_cast<size_t>(target.width) * target.height * 3);
     // A result row is made when its last source row arrives; the window must still hold its
     // first one then.
     int lastArrived = 0;
@@ -146,7 +143,7 @@ void RowResizer::AddRow(const BYTE* rgb) {
 void RowResizer::MakeResultRow(int y) {
     // Down the columns first, over whole source rows, then across the fewer result pixels.
     FilterColumns(y);
-    FilterRow(m_result->Row(y));
+    FilterRow(m_firstResultRow + y * m_resultStride);
 }
 
 void RowResizer::FilterColumns(int y) {

@@ -1,22 +1,24 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "saver/core/picture_geometry.h"
-#include "tools/photos/pixels/rgb_picture.h"
 
-// Resizes a picture of red, green, blue bytes through a Mitchell filter (sharp, without the
+// Resizes a picture of 3-byte pixels (red, green, blue, or blue, green, red: each byte is
+// filtered on its own) through a Mitchell filter (sharp, without the
 // ringing of sharper filters; pixels past the edges repeat the edge) while its rows arrive
 // one at a time, top row first. Only the few source rows the filter spans are kept, so a
 // large decoded photo never has to be held whole; each result row is made as soon as its
 // last source row has arrived. A side whose size is unchanged is not filtered.
 class RowResizer {
 public:
-    // `result` is sized to `target` here (its buffer is kept when large enough) and is
-    // complete once all source.height rows have been added.
-    RowResizer(PictureSize source, PictureSize target, RgbPicture* result);
+    // Result row y (0 = top) of target.width pixels lies at firstResultRow + y × resultStride
+    // (a negative stride for rows stored bottom-up); the caller's rows are complete once all
+    // source.height rows have been added.
+    RowResizer(PictureSize source, PictureSize target, BYTE* firstResultRow, ptrdiff_t resultStride);
     RowResizer(const RowResizer&) = delete;
     RowResizer& operator=(const RowResizer&) = delete;
 
@@ -40,7 +42,8 @@ private:
 
     PictureSize m_source;
     PictureSize m_target;
-    RgbPicture* m_result;
+    BYTE* m_firstResultRow;
+    ptrdiff_t m_resultStride;
     Taps m_columns;
     Taps m_rows;
     std::vector<BYTE> m_window;       // the source rows the next result rows need, by row % m_windowRows
