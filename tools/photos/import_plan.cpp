@@ -6,22 +6,12 @@
 #include <numeric>
 #include <set>
 
-#include "framework/file_checks.h"
 #include "tools/photos/path_case.h"
-#include "tools/photos/picture_file_io.h"
 #include "tools/photos/picture_names.h"
 
-namespace {
-// The record of an existing picture file; false when there is none or no file (a folder
-// does not open for reading).
-bool ExistingRecord(const std::string& path, ImportRecord* record) {
-    std::vector<BYTE> start;
-    return ReadFileStart(path, kImportRecordSearchBytes, &start) && FindImportRecord(start.data(), start.size(), record);
-}
-}
-
 std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, const std::vector<std::string>& stems,
-                                       const std::string& destination, PictureSize box, int quality) {
+                                       DestinationPictures* destination, PictureSize box, int quality) {
+    const std::string& folder = destination->Folder();
     std::vector<PlannedPicture> plan(sources.size());
     std::set<std::string> sourcePaths;
     for (size_t i = 0; i < sources.size(); ++i) {
@@ -29,24 +19,24 @@ std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, c
         plan[i].record = ImportRecord{sources[i].path, sources[i].size, sources[i].modified, box, quality};
         sourcePaths.insert(FoldCase(sources[i].path));
     }
-    // The record of the file under the name a source takes, read once: a re-run of 100 000
-    // pictures spends its time opening files.
+    // The record of the file under the name a source takes, read once (or kept from the last
+    // run): a re-run of 100 000 pictures would spend its time opening files.
     std::vector<ImportRecord> made(plan.size());
     std::vector<bool> madeBefore(plan.size(), false);
     const auto usable = [&](const std::string& name, size_t index) {
-        const std::string path = destination + "\\" + name;
+        const std::string path = folder + "\\" + name;
         if (sourcePaths.count(FoldCase(path))) return false;
         madeBefore[index] = false;
-        if (!PathExists(path)) return true;
+        if (!destination->Exists(name)) return true;
         ImportRecord found;
-        if (!ExistingRecord(path, &found) || !SameSourcePath(found, plan[index].record)) return false;
+        if (!destination->RecordOf(name, &found) || !SameSourcePath(found, plan[index].record)) return false;
         made[index] = found;
         madeBefore[index] = true;
         return true;
     };
     const std::vector<std::string> names = AssignPictureNames(stems, usable);
     for (size_t i = 0; i < plan.size(); ++i) {
-        plan[i].picturePath = destination + "\\" + names[i];
+        plan[i].picturePath = folder + "\\" + names[i];
         plan[i].upToDate = madeBefore[i] && IsUpToDate(made[i], plan[i].record);
     }
     return plan;

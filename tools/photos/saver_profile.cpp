@@ -5,6 +5,7 @@
 
 #include "framework/app.h"
 #include "framework/product_identity.h"
+#include "saver/settings/file_list_format.h"
 #include "saver/settings/registry_profile_store.h"
 #include "saver/settings/saver_settings.h"
 #include "saver/settings/setting_values.h"
@@ -73,4 +74,14 @@ void AddToSaverList(const std::vector<std::string>& picturePaths) {
     AppendUnlisted(s.Files, picturePaths);
     s.FileMode = SOURCE_FILE_LIST;
     profile.Save();
+}
+
+PhotoFolders ReadPhotoFolders() {
+    SaverProfile profile;
+    const SaverSettings& s = profile.Settings();
+    PhotoFolders photos;
+    for (const CString& folder : SplitFileList(s.PhotoFolders))
+        if (!folder.IsEmpty()) photos.folders.push_back(folder.str());
+    photos.subfolders = s.PhotoSubfolders != 0;
+    return photos;
 }

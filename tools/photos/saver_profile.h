@@ -19,3 +19,11 @@ SaverDrawing ReadSaverDrawing();
 // order, keeping every entry already there, and makes the saver show the list. Only the
 // values that change are written.
 void AddToSaverList(const std::vector<std::string>& picturePaths);
+
+// The photo folders of "Use My Photos" (`Photo Folders`, empty entries left out) and whether
+// their subfolders count too (`Photo Subfolders`).
+struct PhotoFolders {
+    std::vector<std::string> folders;
+    bool subfolders = true;
+};
+PhotoFolders ReadPhotoFolders();

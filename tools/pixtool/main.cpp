@@ -13,7 +13,9 @@ int PrintUsage() {
                "                                          .bmp .jpg .pix .png out)\n"
                "       pixtool info FILE...\n"
                "       pixtool import [--to FOLDER] [--max WxH] [--quality Q] [--jobs N] [--recursive] [--no-list]\n"
-               "                      [--names taken] SOURCE...\n"
+               "                      [--names taken] [--remove-gone [--dry-run]] SOURCE...\n"
+               "       pixtool import --my-photos [--progress-lines] [--background] [--dry-run]\n"
+               "                      (the photo folders of the saver's settings)\n"
                "       pixtool FILE-OR-FOLDER...   (as import with the defaults: what dropping them on pixtool does)\n",
                stderr);
     return 2;
