@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/timing.h"
-#include "tools/photos/list_append.h"
+#include "tools/photos/system/list_append.h"
 
 namespace {
 std::vector<std::string> Paths(const char* folder, int count) {

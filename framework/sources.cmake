@@ -2,4 +2,4 @@
 set(folder_logic cstring.cpp ctime.cpp gdi.cpp)
 # The window, dialog and application classes.
 set(folder_windows app.cpp common_dialogs.cpp controls.cpp ddx.cpp ddx_functions.cpp dialog.cpp dialog_init.cpp
-    file_checks.cpp folder_creation.cpp product_data_folder.cpp propsheet.cpp wnd.cpp)
+    code_page_text.cpp file_checks.cpp folder_creation.cpp product_data_folder.cpp propsheet.cpp wnd.cpp)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/code_page_text.h"
 #include "framework/common_dialogs.h"
 #include "saver/config/file_list_string.h"
 #include "saver/config/files_page.h"
@@ -20,10 +21,8 @@ constexpr char kFilter[] = "PIX Image Files (*.pix)|*.pix;|";
 constexpr char kDialogTitle[] = "Screen Saver File Selection";
 constexpr char kTooManyFiles[] = "Too many files were selected.";
 
-// Letter case folded as the system folds it for the list box's own search.
-void FoldCase(std::string& text) {
-    if (!text.empty()) ::CharLowerBuffA(&text[0], static_cast<DWORD>(text.size()));
-}
+// Letter case folded as the system folds it for the list box's own search, in any script.
+void FoldInPlace(std::string& text) { text = FoldCase(text); }
 }
 
 BEGIN_MESSAGE_MAP(CFileListBox, CListBox)
@@ -105,7 +104,7 @@ int CFileListBox::AddFiles() {
         chosen = std::move(selection.paths);
     }
     // A path is left out when an entry begins with it, also one appended just before.
-    EntryPrefixIndex listed(m_entries, FoldCase);
+    EntryPrefixIndex listed(m_entries, FoldInPlace);
     const size_t before = m_entries.size();
     for (const CString& path : chosen) {
         if (listed.HasEntryBeginningWith(path)) continue;

@@ -104,7 +104,8 @@ void FolderCache::Keep() {
 }
 
 std::string SortKeyOf(const char* name, size_t length) {
-    const DWORD flags = LCMAP_SORTKEY | SORT_STRINGSORT;
+    // The name is in the program's code page (UTF-8), not the locale's.
+    const DWORD flags = LCMAP_SORTKEY | SORT_STRINGSORT | LOCALE_USE_CP_ACP;
     const int nameLength = static_cast<int>(length);
     const int size = ::LCMapStringA(LOCALE_SYSTEM_DEFAULT, flags, name, nameLength, nullptr, 0);
     if (size <= 0) return std::string();

@@ -7,7 +7,7 @@
 namespace {
 constexpr char kMagic[] = "PIXLIST\x1A";
 constexpr size_t kMagicSize = sizeof(kMagic) - 1;
-constexpr uint32_t kLayoutVersion = 2;
+constexpr uint32_t kLayoutVersion = 3;
 constexpr size_t kChecksumAt = 40;
 constexpr size_t kHeaderSize = 48;
 

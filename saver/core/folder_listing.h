@@ -41,7 +41,7 @@ private:
 //
 // Layout (numbers little-endian):
 //   0..7    "PIXLIST" and 0x1A
-//   8..11   layout version, 2
+//   8..11   layout version, 3 (the names in UTF-8 where the program runs in it)
 //   12..15  the locale `sorted` was made for
 //   16..23  the folder's last-write time
 //   24..27  length of the folder's path

@@ -1,5 +1,6 @@
 #include "saver/slideshow/show_wnd.h"
 
+#include "framework/code_page_text.h"
 #include "saver/core/random.h"
 #include "saver/imagelib/image.h"
 #include "saver/resources/resource_ids.h"
@@ -279,9 +280,10 @@ BOOL CShowWnd::ShowMessageText(MessageKind kind, const CString& text) {
     CClientDC dc(m_hWnd);
     RECT window = {};
     GetWindowRect(&window);
-    // No file has a path longer than MAX_PATH; a longer text (a damaged list) is cut there,
-    // since a line far wider than the screen breaks the display connection under Wine.
-    const CString message = kind == MESSAGE_NO_IMAGE ? CString(kNoImageText) : kLoadFailedText + text.Left(MAX_PATH);
+    // No file has a path longer than MAX_PATH characters; a longer text (a damaged list) is cut
+    // there, since a line far wider than the screen breaks the display connection under Wine.
+    const CString message = kind == MESSAGE_NO_IMAGE ? CString(kNoImageText)
+                                                     : kLoadFailedText + CString(LeftCharacters(text.str(), MAX_PATH).c_str());
     dc.SetBkColor(kMessageBack);
     dc.SetTextAlign(TA_CENTER | TA_UPDATECP);
     ::MoveToEx(dc, (window.right - window.left) / 2, Height(window) / 2, nullptr);

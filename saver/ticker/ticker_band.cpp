@@ -1,5 +1,6 @@
 #include "saver/ticker/ticker_band.h"
 
+#include "framework/code_page_text.h"
 #include "saver/ticker/ticker_line.h"
 #include "saver/ticker/ticker_scroll.h"
 
@@ -35,7 +36,7 @@ int TickerBand::Compose(HWND window, const SaverSettings* settings, const CTime&
         m_tickerText = ComposeTickerLine(*settings, CTime::GetCurrentTime(), start, m_bTickerStill);
     else
         m_tickerText.Empty();
-    m_tickerTextWidth = EstimateTickerTextWidth(m_tickerText.GetLength(), m_tickerCharWidth);
+    m_tickerTextWidth = EstimateTickerTextWidth(static_cast<int>(CharacterCount(m_tickerText.str())), m_tickerCharWidth);
     // A line of another length leaves pieces of the old one; the step draws the new line
     // on a clean band.
     if (m_tickerTextWidth != m_prevTickerTextWidth)

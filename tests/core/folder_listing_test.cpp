@@ -80,7 +80,8 @@ TEST(FolderListing, RefusesAFileThatDisagreesWithItself) {
         uint32_t value;
     } header[] = {
         {"the first layout version", 8, 1},
-        {"a later layout version", 8, 3},
+        {"the layout before names were UTF-8", 8, 2},
+        {"a later layout version", 8, 4},
         {"more pictures than names", 28, 4},
         {"fewer pictures than names", 28, 2},
         {"more bytes of names than the file holds", 32, 4000},

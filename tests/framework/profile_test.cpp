@@ -47,7 +47,7 @@ TEST_F(ProfileTest, MissingValuesGiveTheDefault) {
 // Every string comes back whole, from the empty one to one that is the key's longest value
 // (read in one go) and beside it; a value of another kind gives the default.
 TEST_F(ProfileTest, StringsOfEveryLengthReadBackWhole) {
-    const std::string values[] = {"", "x", "caf\xe9 \xe0 la carte", std::string(100000, 'p') + "|end",
+    const std::string values[] = {"", "x", "caf\xc3\xa9 \xc3\xa0 la carte", std::string(100000, 'p') + "|end",
                                   std::string(99999, 'q')};
     int index = 0;
     for (const std::string& value : values) {
@@ -74,7 +74,7 @@ TEST_F(ProfileTest, StringsStoredWithoutTerminatorOrWithANulRead) {
     const Stored stored[] = {
         {"Bare", "C:\\P.pix|", "C:\\P.pix|"},
         {"Inner", std::string("C:\\P.pix|\0C:\\Q.pix|", 20), "C:\\P.pix|"},
-        {"Accented", "\xc6gir \xd8ya", "\xc6gir \xd8ya"},
+        {"Accented", "\xc3\x86gir \xc3\x98ya", "\xc3\x86gir \xc3\x98ya"},
     };
     ASSERT_TRUE(app.WriteProfileInt("Section", "Number", 1));
     const UniqueRegKey section(app.GetAppRegistryKey());

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/photos/exif_orientation.h"
+#include "tools/photos/metadata/exif_orientation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An exact-size copy, so that a read one byte past the segment is caught.

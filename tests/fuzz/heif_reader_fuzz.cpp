@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "tests/fuzz/photo_sink_check.h"
-#include "tools/photos/heif_photo_reader.h"
+#include "tools/photos/heif/heif_photo_reader.h"
 
 namespace {
 bool ReadWithLinkedLibrary(const BYTE* bytes, size_t size, const DecodeRequest& request, DecodedPhoto* photo,

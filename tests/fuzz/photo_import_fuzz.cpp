@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/fuzz/fuzz_input_file.h"
-#include "tools/photos/screen_picture.h"
+#include "tools/photos/making/screen_picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<BYTE> bytes(data, data + size);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/photos/decoded_photo.h"
+#include "tools/photos/pixels/decoded_photo.h"
 
 // Reads one fuzz input with a photo reader into a sink that checks what it is given: the
 // rows come after Begin, each of the size Begin promised and read whole, never more rows

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "tests/fuzz/photo_sink_check.h"
-#include "tools/photos/webp_photo_reader.h"
+#include "tools/photos/readers/webp_photo_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckPhotoReader(data, size, ReadWebpPhoto);

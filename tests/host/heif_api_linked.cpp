@@ -2,9 +2,9 @@
 // import's, with the import's own HEVC and AV1 decoders registered as on Windows.
 #include <mutex>
 
-#include "tools/photos/av1_decoder.h"
-#include "tools/photos/heif_api.h"
-#include "tools/photos/hevc_decoder.h"
+#include "tools/photos/heif/av1_decoder.h"
+#include "tools/photos/heif/heif_api.h"
+#include "tools/photos/heif/hevc_decoder.h"
 
 namespace {
 void RegisterDecoders() {

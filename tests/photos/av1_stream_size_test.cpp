@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/support/av1_obus.h"
-#include "tools/photos/av1_stream_size.h"
+#include "tools/photos/heif/av1_stream_size.h"
 
 namespace {
 constexpr int kSequenceHeader = 1, kTemporalDelimiter = 2, kFrame = 6;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/support/photo_fixtures.h"
-#include "tools/photos/exif_date.h"
+#include "tools/photos/metadata/exif_date.h"
 
 namespace {
 

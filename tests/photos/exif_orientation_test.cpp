@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/photo_fixtures.h"
-#include "tools/photos/exif_orientation.h"
+#include "tools/photos/metadata/exif_orientation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/photos/gone_photos.h"
+#include "tools/photos/import/gone_photos.h"
 
 namespace {
 

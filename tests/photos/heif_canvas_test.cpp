@@ -2,7 +2,7 @@
 
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/wine_paths.h"
-#include "tools/photos/heif_canvas.h"
+#include "tools/photos/heif/heif_canvas.h"
 
 namespace {
 

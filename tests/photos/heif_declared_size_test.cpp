@@ -5,8 +5,8 @@
 
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/wine_paths.h"
-#include "tools/photos/declared_picture_size.h"
-#include "tools/photos/heif_declared_size.h"
+#include "tools/photos/heif/declared_picture_size.h"
+#include "tools/photos/heif/heif_declared_size.h"
 
 namespace {
 Bytes PhonePhoto(const std::string& name) { return ReadFileBytes(SourcePath("tests/pixtool/phone_photos/" + name)); }

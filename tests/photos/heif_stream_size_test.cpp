@@ -12,7 +12,7 @@
 #include "tests/support/photo_fixtures.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/wine_paths.h"
-#include "tools/photos/heif_photo_reader.h"
+#include "tools/photos/heif/heif_photo_reader.h"
 
 namespace {
 constexpr int kSequenceHeader = 1;

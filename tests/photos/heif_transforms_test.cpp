@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/photos/heif_transforms.h"
+#include "tools/photos/heif/heif_transforms.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tools/photos/hevc_sps.h"
+#include "tools/photos/heif/hevc_sps.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tests/support/photo_fixtures.h"
-#include "tools/photos/icc_segments.h"
+#include "tools/photos/metadata/icc_segments.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "saver/core/pix_format.h"
 #include "tests/support/photo_fixtures.h"
-#include "tools/photos/import_record.h"
+#include "tools/photos/import/import_record.h"
 
 namespace {
 

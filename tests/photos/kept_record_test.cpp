@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/photos/kept_record.h"
+#include "tools/photos/import/kept_record.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/photos/list_append.h"
+#include "tools/photos/system/list_append.h"
 
 namespace {
 

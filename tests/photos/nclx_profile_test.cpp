@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tools/photos/colour_profile.h"
-#include "tools/photos/nclx_profile.h"
+#include "tools/photos/pixels/colour_profile.h"
+#include "tools/photos/pixels/nclx_profile.h"
 
 namespace {
 

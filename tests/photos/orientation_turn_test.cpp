@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/photo_fixtures.h"
-#include "tools/photos/orientation_turn.h"
+#include "tools/photos/making/orientation_turn.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/photos/passed_over.h"
+#include "tools/photos/import/passed_over.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/photos/photo_format.h"
+#include "tools/photos/readers/photo_format.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tools/photos/picture_names.h"
+#include "tools/photos/import/picture_names.h"
 
 namespace {
 

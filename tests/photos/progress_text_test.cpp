@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/photos/progress_text.h"
+#include "tools/photos/import/progress_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <stb_image_resize.h>
 
 #include "tests/support/photo_fixtures.h"
-#include "tools/photos/row_resizer.h"
+#include "tools/photos/making/row_resizer.h"
 
 namespace {
 

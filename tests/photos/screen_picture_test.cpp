@@ -7,7 +7,7 @@
 #include <zlib.h>
 
 #include "tests/support/photo_fixtures.h"
-#include "tools/photos/screen_picture.h"
+#include "tools/photos/making/screen_picture.h"
 
 namespace {
 

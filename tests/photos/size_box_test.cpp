@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/photos/size_box.h"
+#include "tools/photos/pixels/size_box.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tools/photos/ycbcr_rows.h"
+#include "tools/photos/pixels/ycbcr_rows.h"
 
 namespace {
 constexpr Chromaticities kDisplayP3 = {{0.680f, 0.320f}, {0.265f, 0.690f}, {0.150f, 0.060f}, {0.3127f, 0.3290f}};

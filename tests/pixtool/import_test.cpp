@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include <jpeglib.h>
 
+#include "framework/code_page_text.h"
 #include "saver/imagelib/image.h"
 #include "tests/pixtool/import_fixture.h"
 #include "tests/support/folder_listing.h"
@@ -171,6 +174,79 @@ TEST_F(ImportTest, ResultsAreTheSameWhateverTheNumberOfWorkers) {
         ASSERT_FALSE(one.empty());
         EXPECT_EQ(one, four) << name;
     }
+}
+
+// Photos are named in every script; each keeps its name through the import, on the disk (as
+// the system's own wide names) and in the saver's list. Two names that differ only in letter
+// case of a non-Latin letter are one name on the disk, so they get two pictures.
+TEST_F(ImportTest, NamesInAnyScriptKeepTheirNames) {
+    const std::vector<BYTE> jpeg = JpegWithSegments(QuadrantPicture(40, 30), {});
+    const struct {
+        const char* photo;
+        const wchar_t* picture;
+    } named[] = {
+        {"\xe5\x86\x99\xe7\x9c\x9f.jpg", L"\u5199\u771f.pix"},                                  // 写真
+        {"\xd0\xa4\xd0\xbe\xd1\x82\xd0\xbe.jpg", L"\u0424\u043e\u0442\u043e.pix"},                // Фото
+        {"\xce\xa6\xcf\x89\xcf\x84\xce\xbf.jpg", L"\u03a6\u03c9\u03c4\u03bf.pix"},                // Φωτο
+        {"\xf0\x9f\x8c\x85 Sunrise.jpg", L"\U0001F305 Sunrise.pix"},                                // 🌅
+        {"\xc5\x81\xc3\xb3" "d\xc5\xba.jpg", L"\u0141\u00f3d\u017a.pix"},                           // Łódź
+    };
+    for (const auto& n : named) WritePhoto(n.photo, jpeg);
+    const std::string user = photos + "\\\xc5\x81ukasz";  // Łukasz
+    ASSERT_TRUE(::CreateDirectoryA(user.c_str(), nullptr));
+    WriteFileBytes(user + "\\\xc5\x81\xc3\x93" "D\xc5\xb9.jpg", jpeg);  // ŁÓDŹ
+
+    const PixtoolRun run = Import("--to " + Quoted(out) + " --recursive " + Quoted(photos));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(CountOf(run.out, "(made)"), 6u) << run.out;
+    EXPECT_NE(run.out.find(named[0].photo), std::string::npos) << run.out;
+
+    std::wstring wideOut(MAX_PATH, L'\0');
+    wideOut.resize(static_cast<size_t>(
+        ::MultiByteToWideChar(CP_UTF8, 0, out.c_str(), -1, &wideOut[0], MAX_PATH) - 1));
+    for (const auto& n : named) {
+        EXPECT_NE(::GetFileAttributesW((wideOut + L"\\" + n.picture).c_str()), INVALID_FILE_ATTRIBUTES) << n.photo;
+    }
+    EXPECT_NE(::GetFileAttributesW((wideOut + L"\\\u0141\u00f3d\u017a (2).pix").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    std::string files;
+    ASSERT_TRUE(ReadSaverString("Files", &files));
+    EXPECT_NE(files.find(out + "\\\xe5\x86\x99\xe7\x9c\x9f.pix|"), std::string::npos) << files;
+    EXPECT_NE(FoldCase(files).find(FoldCase(out + "\\\xc5\x81\xc3\xb3" "d\xc5\xba (2).pix|")), std::string::npos) << files;
+    EXPECT_EQ(CountOf(files, "|"), 6u) << files;
+}
+
+// Rewrites a picture's record as a build before UTF-8 wrote it: `from` (UTF-8) in the
+// record's text becomes `to` (the system's code page).
+void RewriteRecordText(const std::string& pix, const std::string& from, const std::string& to) {
+    Bytes bytes = ReadFileBytes(pix);
+    const Bytes needle(from.begin(), from.end());
+    const auto at = std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end());
+    ASSERT_NE(at, bytes.end());
+    // The comment segment holding it: FF FE, a two-byte length, then the text.
+    const Bytes comment = {0xFF, 0xFE};
+    const auto segment = std::find_end(bytes.begin(), at, comment.begin(), comment.end());
+    ASSERT_NE(segment, at);
+    const size_t length = (size_t{segment[2]} << 8 | segment[3]) - from.size() + to.size();
+    segment[2] = static_cast<BYTE>(length >> 8);
+    segment[3] = static_cast<BYTE>(length);
+    const auto tail = bytes.erase(at, at + static_cast<std::ptrdiff_t>(from.size()));
+    bytes.insert(tail, to.begin(), to.end());
+    WriteFileBytes(pix, bytes);
+}
+
+// A picture made before the import ran in UTF-8 still belongs to its photo.
+TEST_F(ImportTest, APictureRecordedInTheSystemsCodePageStaysUpToDate) {
+    WritePhoto("Caf\xc3\xa9.jpg", JpegWithSegments(QuadrantPicture(40, 30), {}));
+    const std::string arguments = "--to " + Quoted(out) + " --no-list " + Quoted(photos);
+    ASSERT_EQ(Import(arguments).status, 0);
+    RewriteRecordText(out + "\\Caf\xc3\xa9.pix", "Caf\xc3\xa9.jpg", "Caf\xe9.jpg");
+
+    const PixtoolRun again = Import(arguments);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(CountOf(again.out, "(up to date)"), 1u) << again.out;
+    EXPECT_FALSE(PathExists(out + "\\Caf\xc3\xa9 (2).pix"));
 }
 
 TEST_F(DefaultImportTest, GoesToThePicturesFolderAtTheSaversSizeAndIsListedOnce) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/picture_fixtures.h"
-#include "tools/photos/rgb_picture.h"
+#include "tools/photos/pixels/rgb_picture.h"
 
 // The phone photos of pixtool's tests.
 

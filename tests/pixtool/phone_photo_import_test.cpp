@@ -11,7 +11,7 @@
 #include "tests/pixtool/phone_photo_fixtures.h"
 #include "tests/support/photo_fixtures.h"
 #include "tests/support/picture_fixtures.h"
-#include "tools/photos/saver_profile.h"
+#include "tools/photos/system/saver_profile.h"
 
 namespace {
 

@@ -95,6 +95,16 @@ TEST(SetupManifest, SetupAsksForAdministratorRightsAndDeclaresItsWindowsVersions
     EXPECT_TRUE(Declares(manifest, kWindows10));
 }
 
+// Names in any script: every program takes and gives UTF-8 through the "A" calls, and the
+// saver (whose manifest this program carries) runs in it.
+TEST(ProgramManifests, EveryProgramRunsInUtf8) {
+    EXPECT_EQ(::GetACP(), static_cast<UINT>(CP_UTF8));
+    for (const char* program : {"saver/Images.scr", "setup/Setup.exe", "tools/pixtool.exe"}) {
+        const std::string manifest = ManifestOf(BinaryPath(program));
+        EXPECT_TRUE(Declares(manifest, ">UTF-8</activeCodePage>")) << program;
+    }
+}
+
 TEST(ProgramVersions, BothProgramsAndTheAboutPageSayTwoPointFifty) {
     const std::string programs[] = {BinaryPath("saver/Images.scr"), BinaryPath("setup/Setup.exe")};
     for (const std::string& program : programs) {

@@ -171,7 +171,7 @@ TEST_F(PictureSources, NamesOnlyListingGivesTheFindScansEntries) {
     const std::string longName = std::string(std::min<size_t>(200, MAX_PATH - 1 - folderPath - 4), 'n') + ".pix";
     const std::string dir = FolderWith("sources_names_only",
                                        {"a.pix", "B.JPG", "notes.txt", "no extension", ".leading.pix", "two..dots.pix",
-                                        "sp ace.pix", "\xe9t\xe9 caf\xe9.pix", "trailing.pix.bak", longName},
+                                        "sp ace.pix", "\xc3\xa9t\xc3\xa9 caf\xc3\xa9.pix", "trailing.pix.bak", longName},
                                        0);
     ASSERT_TRUE(::CreateDirectoryA((dir + "\\sub folder.pix").c_str(), nullptr));
     WriteFile(dir + "\\hidden.pix");
@@ -233,12 +233,15 @@ TEST_F(PictureSources, AKeptFolderListingFollowsAPictureAddedLater) {
 // The kept sort keys must order every pair of names as the system's comparison does.
 TEST_F(PictureSources, SortKeysOrderNamesAsTheSystemComparisonDoes) {
     const char* names[] = {"a.pix", "A.pix", "a-c.pix", "ab.pix", "a b.pix", "a_b.pix", "a'b.pix", "10.pix",
-                           "9.pix", "\xe9t\xe9.pix", "ete.pix", "\xc9TE.pix", "z.pix", "~.pix", "[x].pix",
-                           "\xdf.pix", "ss.pix", "\xe6.pix", "ae.pix", "a.pix2", ".pix", ""};
+                           "9.pix", "\xc3\xa9t\xc3\xa9.pix", "ete.pix", "\xc3\x89TE.pix", "z.pix", "~.pix", "[x].pix",
+                           "\xc3\x9f.pix", "ss.pix", "\xc3\xa6.pix", "ae.pix", "a.pix2", ".pix", "",
+                           "\xe5\x86\x99\xe7\x9c\x9f.pix", "\xd0\xa4\xd0\xbe\xd1\x82\xd0\xbe.pix", "\xce\xa6\xcf\x89\xcf\x84\xce\xbf.pix",
+                           "\xf0\x9f\x8c\x85.pix", "\xc5\x81\xc3\xb3" "d\xc5\xba.pix"};
     auto sign = [](int value) { return (value > 0) - (value < 0); };
     for (const char* a : names) {
         for (const char* b : names) {
-            const int system = ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, a, -1, b, -1) - CSTR_EQUAL;
+            const int system =
+                ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT | LOCALE_USE_CP_ACP, a, -1, b, -1) - CSTR_EQUAL;
             EXPECT_EQ(sign(SortKeyOf(a).compare(SortKeyOf(b))), sign(system)) << a << " / " << b;
         }
     }
@@ -260,7 +263,7 @@ struct FullScan {
     }
 
     static int Compare(const CString& a, const CString& b) {
-        return ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT, a, -1, b, -1) - CSTR_EQUAL;
+        return ::CompareStringA(LOCALE_SYSTEM_DEFAULT, SORT_STRINGSORT | LOCALE_USE_CP_ACP, a, -1, b, -1) - CSTR_EQUAL;
     }
 
     // The picture sorting immediately after the reference name, else the first; the
@@ -282,21 +285,24 @@ struct FullScan {
 };
 
 // Awkward names (the file system here ignores letter case, so no two differ in case
-// alone): letter case, several dots, a name that is only an extension, high ANSI
-// letters, a soft hyphen (which the system's comparison passes over, so "a\xad" "b.pix"
-// sorts alike to "ab.pix"), a folder named like a picture, and entries that are not
-// pictures. From a kept listing, every start chooses what a full scan chooses.
+// alone): letter case, several dots, a name that is only an extension, accented letters,
+// names in other scripts and an emoji, a soft hyphen (which the system's comparison passes
+// over, so "a\xc2\xad" "b.pix" sorts alike to "ab.pix"), a folder named like a picture, and
+// entries that are not pictures. From a kept listing, every start chooses what a full scan
+// chooses.
 TEST_F(PictureSources, TheKeptSortOrderChoosesAsAFullScanDoes) {
     const std::vector<std::string> files = {
-        "ab.pix",   "b.pix",    "a\xad" "b.pix", "AC.pix",  "a.b.pix",   "a..b.pix",     ".pix",
-        "\xe9t\xe9.pix", "\xc9TE.PIX", "ete.pix", "\xdf.pix", "ss.pix", "10.pix", "9.pix",
-        "a b.pix", "x.PiX",    "~.pix",    "notes.txt", "b.pix.txt", "zz"};
+        "ab.pix",   "b.pix",    "a\xc2\xad" "b.pix", "AC.pix",  "a.b.pix",   "a..b.pix",     ".pix",
+        "\xc3\xa9t\xc3\xa9.pix", "\xc3\x89TE.PIX", "ete.pix", "\xc3\x9f.pix", "ss.pix", "10.pix", "9.pix",
+        "a b.pix", "x.PiX",    "~.pix",    "notes.txt", "b.pix.txt", "zz",
+        "\xe5\x86\x99\xe7\x9c\x9f.pix", "\xd0\xa4\xd0\xbe\xd1\x82\xd0\xbe.pix", "\xce\xa6\xcf\x89\xcf\x84\xce\xbf.pix",
+        "\xf0\x9f\x8c\x85.pix", "\xc5\x81\xc3\xb3" "d\xc5\xba.pix"};
     const std::string dir = FolderWith("sources_awkward", files, ORDER_ALPHABETICAL);
     ASSERT_TRUE(::CreateDirectoryA((dir + "\\sub.pix").c_str(), nullptr));
     SetFolderTimeMinuteAgo(dir);
     ForgetKeptListing(dir.c_str());
     const FullScan scan(dir);
-    ASSERT_EQ(scan.pictures.size(), 18u) << "the folder sub.pix is a picture";
+    ASSERT_EQ(scan.pictures.size(), 23u) << "the folder sub.pix is a picture";
     {
         FolderCache firstRun;
         ASSERT_TRUE(AdvanceToNextPicture(app, app.m_hFindScan, firstRun));
@@ -306,7 +312,7 @@ TEST_F(PictureSources, TheKeptSortOrderChoosesAsAFullScanDoes) {
     ASSERT_EQ(kept.sorted.size(), scan.pictures.size());
 
     std::vector<CString> currents = scan.entries;
-    for (const char* other : {"", "gone.pix", "a\xad\xad" "b.pix", "AB.PIX", "zzz.pix"}) currents.push_back(other);
+    for (const char* other : {"", "gone.pix", "a\xc2\xad\xc2\xad" "b.pix", "AB.PIX", "zzz.pix"}) currents.push_back(other);
     SaverSettings& s = app.Settings();
     for (const CString& current : currents) {
         for (const int order : {ORDER_ALPHABETICAL, ORDER_RANDOM_ONCE}) {

@@ -11,7 +11,7 @@
 
 #include <jpeglib.h>
 
-#include "tools/photos/jpeg_photo_reader.h"
+#include "tools/photos/readers/jpeg_photo_reader.h"
 
 namespace {
 // Big- or little-endian TIFF numbers appended to a string.

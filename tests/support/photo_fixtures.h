@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/photos/jpeg_photo_writer.h"
-#include "tools/photos/rgb_picture.h"
+#include "tools/photos/making/jpeg_photo_writer.h"
+#include "tools/photos/pixels/rgb_picture.h"
 
 // Pictures and segments made by the tests, the way cameras and editors store them.
 

@@ -89,6 +89,9 @@ TEST(TickerLine, FileNameItem) {
         {"", 0, 0, ""},
         {"D:\\Pics\\", 0, 0, ""},
         {".pix", 0, 0, ""},
+        // Names in other scripts are UTF-8; a dot or a backslash is never part of a letter.
+        {"D:\\\xd0\xa4\xd0\xbe\xd1\x82\xd0\xbe\\\xe5\x86\x99\xe7\x9c\x9f.pix", 0, 0, "\xe5\x86\x99\xe7\x9c\x9f"},
+        {"D:\\\xf0\x9f\x8c\x85.pix", 1, 0, "D:\\\xf0\x9f\x8c\x85"},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(ShortenFileName(c.path, c.usePath, c.useExtension), c.item) << c.path;

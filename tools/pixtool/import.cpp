@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "tools/photos/import_run.h"
-#include "tools/photos/size_box.h"
+#include "tools/photos/import/import_run.h"
+#include "tools/photos/pixels/size_box.h"
 #include "tools/pixtool/commands.h"
 #include "tools/pixtool/numbers.h"
 

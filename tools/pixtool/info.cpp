@@ -3,7 +3,7 @@
 
 #include "framework/file_checks.h"
 #include "saver/imagelib/image.h"
-#include "tools/photos/picture_file_io.h"
+#include "tools/photos/system/picture_file_io.h"
 #include "tools/pixtool/commands.h"
 #include "tools/pixtool/photo_info.h"
 #include "tools/pixtool/picture_files.h"

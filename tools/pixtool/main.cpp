@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "framework/file_checks.h"
-#include "tools/photos/picture_file_io.h"
+#include "tools/photos/system/picture_file_io.h"
 #include "tools/pixtool/commands.h"
+#include "tools/pixtool/console_code_page.h"
 #include "tools/pixtool/console_pause.h"
 
 int PrintUsage() {
@@ -22,6 +23,7 @@ int PrintUsage() {
 }
 
 int main(int argc, char** argv) {
+    const ConsoleUtf8Output utf8Console;
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return PrintUsage();
     const std::string& command = args[0];

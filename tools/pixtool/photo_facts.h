@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "tools/photos/heif_api.h"
+#include "tools/photos/heif/heif_api.h"
 
 // What `pixtool info` tells of a HEIF, AVIF or WebP file from its headers.
 struct PhotoFacts {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "saver/core/picture_budget.h"
-#include "tools/photos/exif_orientation.h"
-#include "tools/photos/photo_decode.h"
-#include "tools/photos/photo_format.h"
-#include "tools/photos/picture_file_io.h"
+#include "tools/photos/metadata/exif_orientation.h"
+#include "tools/photos/readers/photo_decode.h"
+#include "tools/photos/readers/photo_format.h"
+#include "tools/photos/system/picture_file_io.h"
 #include "tools/pixtool/photo_facts.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <new>
 
 #include "saver/core/picture_budget.h"
-#include "tools/photos/picture_file_io.h"
-#include "tools/photos/saver_profile.h"
-#include "tools/photos/screen_picture.h"
+#include "tools/photos/making/screen_picture.h"
+#include "tools/photos/system/picture_file_io.h"
+#include "tools/photos/system/saver_profile.h"
 
 namespace {
 // Into the library's layout: bottom row first, blue, green, red.

@@ -3,9 +3,9 @@
 #include "saver/core/pix_format.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/image_format.h"
-#include "tools/photos/passed_over.h"
-#include "tools/photos/photo_format.h"
-#include "tools/photos/picture_file_io.h"
+#include "tools/photos/import/passed_over.h"
+#include "tools/photos/readers/photo_format.h"
+#include "tools/photos/system/picture_file_io.h"
 
 namespace {
 PhotoFormat ContentOf(const std::string& path) {

@@ -1,6 +1,6 @@
 #include <webp/decode.h>
 
-#include "tools/photos/webp_container.h"
+#include "tools/photos/readers/webp_container.h"
 #include "tools/pixtool/photo_facts.h"
 
 bool ReadWebpFacts(const BYTE* bytes, size_t size, PhotoFacts* facts, std::string* error) {

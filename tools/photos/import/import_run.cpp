@@ -1,0 +1,272 @@
+#include "tools/photos/import/import_run.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "framework/code_page_text.h"
+#include "framework/folder_creation.h"
+#include "framework/win_handles.h"
+#include "saver/core/my_photos.h"
+#include "saver/core/pictures_folder.h"
+#include "tools/photos/import/destination_pictures.h"
+#include "tools/photos/import/import_plan.h"
+#include "tools/photos/import/import_workers.h"
+#include "tools/photos/import/kept_record_file.h"
+#include "tools/photos/import/photo_date.h"
+#include "tools/photos/import/picture_making.h"
+#include "tools/photos/import/picture_names.h"
+#include "tools/photos/import/progress_display.h"
+#include "tools/photos/making/screen_picture.h"
+#include "tools/photos/system/picture_file_io.h"
+#include "tools/photos/system/safe_output.h"
+#include "tools/photos/system/saver_profile.h"
+
+namespace {
+constexpr char kAnotherImportText[] = "another photo import is running";
+constexpr char kCrashedPhotoText[] =
+    "passed over: the import ended on this photo before (it is tried again when the photo changes)";
+
+// Set by Ctrl+C or the console closing: the pictures under way are finished (or their
+// temporary files removed) and no new one is started.
+std::atomic<bool> g_stopRequested(false);
+// Set once the pictures made are complete and listed.
+HANDLE g_runSettled = nullptr;
+
+BOOL WINAPI RequestStop(DWORD event) {
+    g_stopRequested = true;
+    // Closing the console, logging off and shutting down end the program as soon as this
+    // returns: wait until the run has settled (Windows ends it after its own time-out).
+    if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)
+        ::WaitForSingleObject(g_runSettled, INFINITE);
+    return TRUE;
+}
+
+// While it lives, the console's stop events ask the run to stop instead of ending the program.
+class ConsoleStopHandler {
+public:
+    ConsoleStopHandler() : m_settled(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        g_runSettled = m_settled.get();
+        ::SetConsoleCtrlHandler(RequestStop, TRUE);
+    }
+    ~ConsoleStopHandler() {
+        Settled();
+        ::SetConsoleCtrlHandler(RequestStop, FALSE);
+        g_runSettled = nullptr;
+    }
+    ConsoleStopHandler(const ConsoleStopHandler&) = delete;
+    ConsoleStopHandler& operator=(const ConsoleStopHandler&) = delete;
+
+    void Settled() { ::SetEvent(m_settled.get()); }
+
+private:
+    UniqueKernelHandle m_settled;
+};
+
+// The stems the pictures are named after: the sources' own names, or when the photos were
+// taken (those that tell it), read on the workers since HEIF files are read whole for it.
+std::vector<std::string> PictureStems(const std::vector<SourceFile>& sources, bool taken, int jobs) {
+    std::vector<std::string> stems(sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) stems[i] = PictureStem(sources[i].path);
+    if (!taken) return stems;
+    RunOnWorkers(
+        sources.size(), jobs,
+        [&](size_t i, int) {
+            PhotoTime time;
+            if (ReadDateTaken(sources[i].path, &time)) stems[i] = TakenStem(time);
+        },
+        [](size_t) {}, [] { return g_stopRequested.load(); });
+    return stems;
+}
+
+std::string NameOfPath(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
+
+// The run's settings once My Photos has filled in its own.
+ImportOptions Settled(const ImportOptions& options) {
+    ImportOptions run = options;
+    if (!options.myPhotos) return run;
+    const PhotoFolders photos = ReadPhotoFolders();
+    run.sources = photos.folders;
+    run.recursive = photos.subfolders;
+    run.destination = MyPhotosPictureFolder();
+    run.addToList = false;
+    run.removeGone = true;
+    return run;
+}
+
+// Removes the pictures the import made whose photos are gone: for My Photos also those of
+// photos no longer under the photo folders; never one whose photo lies behind a folder that
+// could not be listed, and never a file the import did not make.
+void RemoveGonePictures(const ImportOptions& run, const SourceScan& scan, DestinationPictures* pictures,
+                        ProgressDisplay* progress) {
+    for (const std::string& name : pictures->MadePictures()) {
+        ImportRecord record;
+        if (!pictures->RecordOf(name, &record)) continue;
+        const PhotoFate fate = FateOfPhoto(record.sourcePath, scan, run.recursive);
+        if (fate != PhotoFate::Gone && !(run.myPhotos && fate == PhotoFate::OutOfScope)) continue;
+        if (!run.dryRun) {
+            if (!::DeleteFileA((pictures->Folder() + "\\" + name).c_str())) {
+                progress->Notice(pictures->Folder() + "\\" + name, "cannot remove the picture of a photo that is gone");
+                continue;
+            }
+            pictures->Removed(name);
+        }
+        progress->Removed(name, record.sourcePath, run.dryRun);
+    }
+}
+
+bool SameContent(const CrashedPhoto& crashed, const SourceFile& source) {
+    return crashed.size == source.size && crashed.modified == source.modified &&
+           FoldCase(crashed.path) == FoldCase(source.path);
+}
+
+// Takes out of `sources` the photos on which the import's worker died before, unchanged since,
+// each told with its line; `crashed` keeps only those.
+void PassOverCrashedPhotos(std::vector<SourceFile>* sources, std::vector<CrashedPhoto>* crashed,
+                           ProgressDisplay* progress) {
+    if (crashed->empty()) return;
+    std::vector<CrashedPhoto> still;
+    std::vector<SourceFile> kept;
+    for (const SourceFile& source : *sources) {
+        const auto match = std::find_if(crashed->begin(), crashed->end(),
+                                        [&](const CrashedPhoto& c) { return SameContent(c, source); });
+        if (match == crashed->end()) {
+            kept.push_back(source);
+            continue;
+        }
+        still.push_back(*match);
+        progress->SourceFailed(source.path, kCrashedPhotoText);
+    }
+    *sources = std::move(kept);
+    *crashed = std::move(still);
+}
+
+// Keeps the record beside the pictures, and the status the settings show, for My Photos.
+class RecordKeeper {
+public:
+    RecordKeeper(bool active, DestinationPictures* pictures, std::vector<CrashedPhoto>* crashed)
+        : m_active(active), m_pictures(pictures), m_crashed(crashed), m_saved(::GetTickCount64()) {}
+    void SaveNow() {
+        if (!m_active) return;
+        KeptRecord record;
+        record.pictures = m_pictures->Kept();
+        record.crashed = *m_crashed;
+        SaveKeptRecord(MyPhotosRecordPath(), record);
+        WriteMyPhotosStatus(static_cast<unsigned>(record.pictures.size()));
+        m_saved = ::GetTickCount64();
+    }
+    // Now and then while pictures are made, so that a run ended from outside loses little.
+    void SaveIfDue() {
+        if (::GetTickCount64() - m_saved >= kSaveEveryMs) SaveNow();
+    }
+
+private:
+    static constexpr ULONGLONG kSaveEveryMs = 5000;
+    bool m_active;
+    DestinationPictures* m_pictures;
+    std::vector<CrashedPhoto>* m_crashed;
+    ULONGLONG m_saved;
+};
+}
+
+int RunImport(const ImportOptions& options) {
+    ProgressDisplay::Form form = options.progressLines ? ProgressDisplay::Form::Lines : ProgressDisplay::Form::People;
+    std::unique_ptr<PhotoImportLock> lock;
+    if (options.myPhotos) {
+        lock.reset(new PhotoImportLock());
+        if (!lock->Held()) {
+            ProgressDisplay(form, 0).Finish("", kAnotherImportText);
+            return kImportExitBusy;
+        }
+    }
+    // Background mode lowers the I/O priority too; it only applies to the process itself.
+    if (options.background) ::SetPriorityClass(::GetCurrentProcess(), PROCESS_MODE_BACKGROUND_BEGIN);
+    const ImportOptions run = Settled(options);
+    const std::string destination = FullPath(run.destination.empty() ? ProductPicturesFolder() : run.destination);
+    if (destination.empty()) {
+        std::fprintf(stderr, "pixtool: the user's Pictures folder is not known; name a folder with --to\n");
+        return kImportExitFailures;
+    }
+    if (!CreateFolderPath(destination)) {
+        std::fprintf(stderr, "pixtool: cannot create the folder %s\n", destination.c_str());
+        return kImportExitFailures;
+    }
+    KeptRecord kept = run.myPhotos ? LoadKeptRecord(MyPhotosRecordPath()) : KeptRecord();
+    DestinationPictures pictures(destination, kept);
+    // Only My Photos owns its folder (and holds the lock): a temporary there is a picture whose
+    // writing was cut short, never one another import is writing.
+    if (run.myPhotos && !run.dryRun)
+        for (const std::string& name : pictures.LeftOverTemporaries()) ::DeleteFileA((destination + "\\" + name).c_str());
+
+    std::vector<std::string> excluded = {destination};
+    if (run.myPhotos) excluded.push_back(ProductPicturesFolder());
+    std::vector<SourceError> sourceErrors;
+    PassedOverFiles passedOver;
+    SourceScan scan;
+    std::vector<SourceFile> sources =
+        FindSourcePictures(run.sources, run.recursive, excluded, &sourceErrors, &passedOver, &scan);
+    ProgressDisplay progress(form, static_cast<int>(sources.size()));
+    for (const SourceError& error : sourceErrors) progress.SourceFailed(error.path, error.text);
+    if (run.removeGone) RemoveGonePictures(run, scan, &pictures, &progress);
+    std::vector<CrashedPhoto> crashed = std::move(kept.crashed);
+    PassOverCrashedPhotos(&sources, &crashed, &progress);
+
+    const SaverDrawing drawing = ReadSaverDrawing();
+    const int jobs = run.jobs > 0 ? run.jobs : DefaultJobCount();
+    PictureRequest request{run.boxGiven ? run.box : drawing.box, run.quality, drawing.background, "",
+                           TileThreadsPerWorker(jobs)};
+    const std::vector<PlannedPicture> plan =
+        PlanImport(sources, PictureStems(sources, run.namesTaken, jobs), &pictures, request.box, request.quality);
+    std::vector<size_t> toMake;
+    for (const size_t i : MakingOrder(plan))
+        if (!plan[i].upToDate) toMake.push_back(i);
+    if (run.dryRun) {
+        progress.Finish("", "dry run: " + std::to_string(toMake.size()) + " of " + std::to_string(plan.size()) +
+                                " photos would be made; nothing was changed");
+        return kImportExitDone;
+    }
+    for (const PlannedPicture& planned : plan)
+        if (planned.upToDate) progress.PictureDone(planned.source.path, NameOfPath(planned.picturePath), PictureOutcome::UpToDate);
+    progress.Found(static_cast<int>(toMake.size()), static_cast<int>(plan.size() - toMake.size()));
+
+    RecordKeeper record(run.myPhotos, &pictures, &crashed);
+    std::vector<PictureResult> results(plan.size());
+    for (size_t i = 0; i < plan.size(); ++i)
+        if (plan[i].upToDate) results[i] = PictureResult{PictureOutcome::UpToDate, "", {}, true};
+    std::vector<PictureWorker> workers(static_cast<size_t>(jobs));
+    ConsoleStopHandler stopHandler;
+    RunOnWorkers(
+        toMake.size(), jobs,
+        [&](size_t k, int worker) {
+            const size_t i = toMake[k];
+            PictureRequest own = request;
+            own.record = FormatImportRecord(plan[i].record);
+            results[i] = MakePicture(plan[i].source.path, plan[i].picturePath, own, &workers[static_cast<size_t>(worker)]);
+        },
+        [&](size_t k) {
+            const size_t i = toMake[k];
+            for (const std::string& notice : results[i].notices) progress.Notice(plan[i].source.path, notice);
+            if (results[i].outcome == PictureOutcome::Failed) progress.Failure(plan[i].source.path, results[i].error);
+            if (results[i].outcome == PictureOutcome::Made) pictures.Written(NameOfPath(plan[i].picturePath), plan[i].record);
+            progress.PictureDone(plan[i].source.path, NameOfPath(plan[i].picturePath), results[i].outcome);
+            record.SaveIfDue();
+        },
+        [] { return g_stopRequested.load(); });
+
+    std::vector<std::string> listed;
+    bool stopped = false;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        if (results[i].finished && results[i].outcome != PictureOutcome::Failed) listed.push_back(plan[i].picturePath);
+        stopped = stopped || !results[i].finished;
+    }
+    if (run.addToList && !listed.empty()) AddToSaverList(listed);
+    record.SaveNow();
+    stopHandler.Settled();
+    progress.Finish(passedOver.SummaryLine(), stopped ? "stopped before every picture was made" : "");
+    return stopped || progress.FailedCount() > 0 ? kImportExitFailures : kImportExitDone;
+}
+

@@ -1,0 +1,87 @@
+#include "tools/photos/system/saver_profile.h"
+
+#include <map>
+#include <string>
+
+#include "framework/app.h"
+#include "framework/product_identity.h"
+#include "saver/settings/file_list_format.h"
+#include "saver/settings/registry_profile_store.h"
+#include "saver/settings/saver_settings.h"
+#include "saver/settings/setting_values.h"
+#include "tools/photos/system/list_append.h"
+
+namespace {
+// Remembers every value it reads and writes back only those that changed, so that values
+// that were never stored keep following their defaults (MaxWidth stays 8/10 of whatever
+// desktop the saver meets).
+class ChangedValuesStore : public ProfileStore {
+public:
+    explicit ChangedValuesStore(ProfileStore& inner) : m_inner(inner) {}
+    int GetInt(const char* name, int defaultValue) override { return m_ints[name] = m_inner.GetInt(name, defaultValue); }
+    CString GetString(const char* name, const char* defaultValue) override {
+        return m_strings[name] = m_inner.GetString(name, defaultValue);
+    }
+    void WriteInt(const char* name, int value) override {
+        if (m_ints.count(name) && m_ints[name] == value) return;
+        m_inner.WriteInt(name, value);
+    }
+    void WriteString(const char* name, const char* value) override {
+        if (m_strings.count(name) && m_strings[name] == value) return;
+        m_inner.WriteString(name, value);
+    }
+
+private:
+    ProfileStore& m_inner;
+    std::map<std::string, int> m_ints;
+    std::map<std::string, CString> m_strings;
+};
+
+class SaverProfile {
+public:
+    SaverProfile() : m_app(kProductTitle), m_registry(m_app), m_store(m_registry) {
+        m_app.SetRegistryKey(kCompanyKey);
+        LoadSaverSettings(m_settings, m_store, SettingsEnvironment{m_desktop.right, m_desktop.bottom, CString()});
+    }
+    SaverSettings& Settings() { return m_settings; }
+    const RECT& Desktop() const { return m_desktop; }
+    void Save() { SaveSaverSettings(m_settings, m_store); }
+
+private:
+    static RECT DesktopRect() {
+        RECT desktop = {};
+        ::GetWindowRect(::GetDesktopWindow(), &desktop);
+        return {0, 0, desktop.right - desktop.left, desktop.bottom - desktop.top};
+    }
+
+    RECT m_desktop = DesktopRect();
+    CWinApp m_app;
+    RegistryProfileStore m_registry;
+    ChangedValuesStore m_store;
+    SaverSettings m_settings;
+};
+}
+
+SaverDrawing ReadSaverDrawing() {
+    SaverProfile profile;
+    const SaverSettings& s = profile.Settings();
+    return {MaximumSize(s.MaxWidth, s.MaxHeight, profile.Desktop()), s.BackColor};
+}
+
+void AddToSaverList(const std::vector<std::string>& picturePaths) {
+    SaverProfile profile;
+    SaverSettings& s = profile.Settings();
+    AppendUnlisted(s.Files, picturePaths);
+    s.FileMode = SOURCE_FILE_LIST;
+    profile.Save();
+}
+
+PhotoFolders ReadPhotoFolders() {
+    SaverProfile profile;
+    const SaverSettings& s = profile.Settings();
+    PhotoFolders photos;
+    for (const CString& folder : SplitFileList(s.PhotoFolders))
+        if (!folder.IsEmpty()) photos.folders.push_back(folder.str());
+    photos.subfolders = s.PhotoSubfolders != 0;
+    return photos;
+}
