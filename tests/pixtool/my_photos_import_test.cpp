@@ -182,8 +182,63 @@ TEST_F(MyPhotosTest, AnImportEndedAtAnyMomentLeavesWholePicturesAndTheNextGoesOn
     const ImportProgress summary = SummaryOf(run);
     EXPECT_EQ(summary.made + summary.upToDate, static_cast<int>(kPhotos));
     EXPECT_EQ(summary.upToDate, static_cast<int>(made.size())) << "every picture there is whole and known";
+    EXPECT_EQ(summary.failed, 0) << "an import ended from outside blames no photo";
     EXPECT_EQ(Pictures().size(), kPhotos);
     for (const std::string& name : FileNamesIn(myPhotos)) EXPECT_EQ(name.find("partial"), std::string::npos) << name;
+}
+
+// The tests' own build of pixtool, whose worker faults on a photo holding this marker.
+const char kCrashMarker[] = "pixtool test: end the worker here";
+
+Bytes PhotoThatEndsTheWorker(int width) { return JpegWithSegments(QuadrantPicture(width, 30), {{0xFE, kCrashMarker}}); }
+
+std::vector<ImportProgress> FailuresOf(const PixtoolRun& run) {
+    std::vector<ImportProgress> failures;
+    for (const ImportProgress& event : ProgressEvents(run.out))
+        if (event.kind == Kind::Failure) failures.push_back(event);
+    return failures;
+}
+
+TEST_F(MyPhotosTest, APhotoThatEndsTheImportProcessIsPassedOverUntilItChanges) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "e.jpg", "f.jpg", "g.jpg"}) WritePhoto(name, Photo(40));
+    WritePhoto("bad.jpg", PhotoThatEndsTheWorker(40));
+    WritePhoto("worse.jpg", PhotoThatEndsTheWorker(44));
+    const std::string crashing = BinaryPath("tools/pixtool_crashing.exe");
+    const auto importWith = [&](const std::string& program) {
+        return RunPixtoolAt(program, dir, "import --my-photos --progress-lines --jobs 2");
+    };
+
+    PixtoolRun run = importWith(crashing);
+    EXPECT_EQ(run.status, kImportExitFailures) << run.out << run.err;
+    ImportProgress summary = SummaryOf(run);
+    EXPECT_EQ(summary.made, 6) << run.out;
+    EXPECT_EQ(summary.failed, 2);
+    std::vector<ImportProgress> failures = FailuresOf(run);
+    ASSERT_EQ(failures.size(), 2u) << run.out;
+    for (const ImportProgress& failure : failures) {
+        EXPECT_TRUE(failure.path == photos + "\\bad.jpg" || failure.path == photos + "\\worse.jpg") << failure.path;
+        EXPECT_NE(failure.text.find("fault 0xC0000005"), std::string::npos) << failure.text;
+    }
+    EXPECT_EQ(Pictures(), (Names{"a.pix", "b.pix", "c.pix", "e.pix", "f.pix", "g.pix"}));
+
+    // Later runs pass them over with their lines instead of trying them again; a new photo is made.
+    WritePhoto("h.jpg", Photo(40));
+    run = importWith(crashing);
+    summary = SummaryOf(run);
+    EXPECT_EQ(summary.made, 1) << run.out;
+    EXPECT_EQ(summary.upToDate, 6);
+    EXPECT_EQ(summary.failed, 2);
+    failures = FailuresOf(run);
+    ASSERT_EQ(failures.size(), 2u) << run.out;
+    for (const ImportProgress& failure : failures) EXPECT_NE(failure.text.find("passed over"), std::string::npos) << failure.text;
+
+    // Changed, the photo is tried again.
+    WritePhoto("bad.jpg", Photo(48));
+    run = importWith(BinaryPath("tools/pixtool.exe"));
+    summary = SummaryOf(run);
+    EXPECT_EQ(summary.made, 1) << run.out;
+    EXPECT_EQ(summary.failed, 1);
+    EXPECT_EQ(HeaderSize(myPhotos + "\\bad.pix").width, 48);
 }
 
 }  // namespace

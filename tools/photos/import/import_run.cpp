@@ -21,6 +21,7 @@
 #include "tools/photos/import/picture_making.h"
 #include "tools/photos/import/picture_names.h"
 #include "tools/photos/import/progress_display.h"
+#include "tools/photos/import/worker_supervisor.h"
 #include "tools/photos/making/screen_picture.h"
 #include "tools/photos/system/picture_file_io.h"
 #include "tools/photos/system/safe_output.h"
@@ -30,6 +31,20 @@ namespace {
 constexpr char kAnotherImportText[] = "another photo import is running";
 constexpr char kCrashedPhotoText[] =
     "passed over: the import ended on this photo before (it is tried again when the photo changes)";
+
+// The line of a photo that ended the worker process making it.
+std::string CrashText(DWORD fault) {
+    char code[16];
+    std::snprintf(code, sizeof(code), "0x%08lX", static_cast<unsigned long>(fault));
+    return std::string("the import ended on this photo (fault ") + code +
+           "); it is passed over until the photo changes";
+}
+
+std::string ThisProgram() {
+    char path[MAX_PATH * 4] = {};
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof(path));
+    return length > 0 && length < sizeof(path) ? std::string(path, length) : std::string();
+}
 
 // Set by Ctrl+C or the console closing: the pictures under way are finished (or their
 // temporary files removed) and no new one is started.
@@ -237,25 +252,45 @@ int RunImport(const ImportOptions& options) {
     std::vector<PictureResult> results(plan.size());
     for (size_t i = 0; i < plan.size(); ++i)
         if (plan[i].upToDate) results[i] = PictureResult{PictureOutcome::UpToDate, "", {}, true};
-    std::vector<PictureWorker> workers(static_cast<size_t>(jobs));
     ConsoleStopHandler stopHandler;
-    RunOnWorkers(
-        toMake.size(), jobs,
-        [&](size_t k, int worker) {
-            const size_t i = toMake[k];
-            PictureRequest own = request;
-            own.record = FormatImportRecord(plan[i].record);
-            results[i] = MakePicture(plan[i].source.path, plan[i].picturePath, own, &workers[static_cast<size_t>(worker)]);
-        },
-        [&](size_t k) {
-            const size_t i = toMake[k];
-            for (const std::string& notice : results[i].notices) progress.Notice(plan[i].source.path, notice);
-            if (results[i].outcome == PictureOutcome::Failed) progress.Failure(plan[i].source.path, results[i].error);
-            if (results[i].outcome == PictureOutcome::Made) pictures.Written(NameOfPath(plan[i].picturePath), plan[i].record);
-            progress.PictureDone(plan[i].source.path, NameOfPath(plan[i].picturePath), results[i].outcome);
-            record.SaveIfDue();
-        },
-        [] { return g_stopRequested.load(); });
+    const auto finish = [&](size_t i) {
+        for (const std::string& notice : results[i].notices) progress.Notice(plan[i].source.path, notice);
+        if (results[i].outcome == PictureOutcome::Failed) progress.Failure(plan[i].source.path, results[i].error);
+        if (results[i].outcome == PictureOutcome::Made) pictures.Written(NameOfPath(plan[i].picturePath), plan[i].record);
+        progress.PictureDone(plan[i].source.path, NameOfPath(plan[i].picturePath), results[i].outcome);
+        record.SaveIfDue();
+    };
+    std::string problem;
+    if (run.myPhotos) {
+        // In worker processes: a photo that ends one is passed over from now on.
+        WorkerSupervisor::Callbacks callbacks;
+        callbacks.done = [&](size_t i, const PictureResult& result) {
+            results[i] = result;
+            finish(i);
+        };
+        callbacks.crashed = [&](size_t i, DWORD fault) {
+            crashed.push_back(CrashedPhoto{plan[i].source.path, plan[i].source.size, plan[i].source.modified});
+            results[i] = PictureResult{PictureOutcome::Failed, CrashText(fault), {}, true};
+            finish(i);
+            record.SaveNow();
+        };
+        callbacks.stop = [] { return g_stopRequested.load(); };
+        std::vector<WorkerJob> workerJobs;
+        for (const size_t i : toMake) workerJobs.push_back(WorkerJob{i, plan[i].picturePath, plan[i].record});
+        const WorkerSettings settings{request.box, request.quality, request.background, jobs, request.tileThreads};
+        WorkerSupervisor(ThisProgram(), settings, callbacks).Run(workerJobs, &problem);
+    } else {
+        std::vector<PictureWorker> workers(static_cast<size_t>(jobs));
+        RunOnWorkers(
+            toMake.size(), jobs,
+            [&](size_t k, int worker) {
+                const size_t i = toMake[k];
+                PictureRequest own = request;
+                own.record = FormatImportRecord(plan[i].record);
+                results[i] = MakePicture(plan[i].source.path, plan[i].picturePath, own, &workers[static_cast<size_t>(worker)]);
+            },
+            [&](size_t k) { finish(toMake[k]); }, [] { return g_stopRequested.load(); });
+    }
 
     std::vector<std::string> listed;
     bool stopped = false;
@@ -266,7 +301,8 @@ int RunImport(const ImportOptions& options) {
     if (run.addToList && !listed.empty()) AddToSaverList(listed);
     record.SaveNow();
     stopHandler.Settled();
-    progress.Finish(passedOver.SummaryLine(), stopped ? "stopped before every picture was made" : "");
+    const std::string remark = !problem.empty() ? problem : stopped ? "stopped before every picture was made" : "";
+    progress.Finish(passedOver.SummaryLine(), remark);
     return stopped || progress.FailedCount() > 0 ? kImportExitFailures : kImportExitDone;
 }
 

@@ -6,4 +6,4 @@ set(folder_logic gone_photos.cpp import_record.cpp kept_record.cpp passed_over.c
 # The run: its plan over the folders and the pictures already made, its workers, the date a
 # photo was taken and the console.
 set(folder_windows destination_pictures.cpp import_plan.cpp import_run.cpp import_workers.cpp kept_record_file.cpp
-    photo_date.cpp picture_making.cpp progress_display.cpp source_files.cpp)
+    import_worker.cpp photo_date.cpp picture_making.cpp progress_display.cpp source_files.cpp worker_supervisor.cpp)
