@@ -71,6 +71,16 @@ bool DestinationPictures::RecordOf(const std::string& name, ImportRecord* record
     return true;
 }
 
+std::string DestinationPictures::PictureOf(const std::string& sourcePath) {
+    if (!m_bySourceMade) {
+        for (const auto& file : m_files)
+            if (file.second.state == Entry::State::Made) m_bySource[FoldCase(file.second.record.sourcePath)] = file.second.name;
+        m_bySourceMade = true;
+    }
+    const auto found = m_bySource.find(FoldCase(sourcePath));
+    return found == m_bySource.end() ? std::string() : found->second;
+}
+
 std::vector<std::string> DestinationPictures::MadePictures() {
     std::vector<std::string> names;
     for (auto& file : m_files)
@@ -91,7 +101,11 @@ void DestinationPictures::Written(const std::string& name, const ImportRecord& r
     m_files[FoldCase(name)] = entry;
 }
 
-void DestinationPictures::Removed(const std::string& name) { m_files.erase(FoldCase(name)); }
+void DestinationPictures::Removed(const std::string& name) {
+    m_files.erase(FoldCase(name));
+    m_bySourceMade = false;
+    m_bySource.clear();
+}
 
 std::map<std::string, KeptPicture> DestinationPictures::Kept() {
     std::map<std::string, KeptPicture> kept;

@@ -18,6 +18,9 @@ public:
     // The record inside the picture file `name`; false when there is no such file or it is not
     // a picture the import made.
     bool RecordOf(const std::string& name, ImportRecord* record);
+    // The name of the picture made from the photo `sourcePath` as far as the kept record and
+    // the records read so far tell; empty when none is known.
+    std::string PictureOf(const std::string& sourcePath);
     // The names of the files that are pictures the import made, in name order.
     std::vector<std::string> MadePictures();
     // The temporary files of pictures whose writing was cut short.
@@ -42,5 +45,7 @@ private:
 
     std::string m_folder;
     std::map<std::string, Entry> m_files;  // by name, letter case folded
+    std::map<std::string, std::string> m_bySource;  // folded source path to picture name, made on first use
+    bool m_bySourceMade = false;
     std::vector<std::string> m_temporaries;
 };

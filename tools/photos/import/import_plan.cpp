@@ -34,7 +34,9 @@ std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, c
         madeBefore[index] = true;
         return true;
     };
-    const std::vector<std::string> names = AssignPictureNames(stems, usable);
+    std::vector<std::string> preferred(plan.size());
+    for (size_t i = 0; i < plan.size(); ++i) preferred[i] = destination->PictureOf(sources[i].path);
+    const std::vector<std::string> names = AssignPictureNames(stems, preferred, usable);
     for (size_t i = 0; i < plan.size(); ++i) {
         plan[i].picturePath = folder + "\\" + names[i];
         plan[i].upToDate = madeBefore[i] && IsUpToDate(made[i], plan[i].record);
