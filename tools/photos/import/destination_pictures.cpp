@@ -8,7 +8,6 @@
 #include "tools/photos/system/safe_output.h"
 
 namespace {
-unsigned long long Join(DWORD high, DWORD low) { return static_cast<unsigned long long>(high) << 32 | low; }
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -30,8 +29,8 @@ DestinationPictures::DestinationPictures(const std::string& folder, const KeptRe
             m_files.emplace(FoldCase(entry.name), entry);
             continue;
         }
-        entry.size = Join(found.nFileSizeHigh, found.nFileSizeLow);
-        entry.modified = Join(found.ftLastWriteTime.dwHighDateTime, found.ftLastWriteTime.dwLowDateTime);
+        entry.size = JoinHalves(found.nFileSizeHigh, found.nFileSizeLow);
+        entry.modified = JoinHalves(found.ftLastWriteTime.dwHighDateTime, found.ftLastWriteTime.dwLowDateTime);
         const std::string key = FoldCase(entry.name);
         if (EndsWith(key, temporarySuffix)) m_temporaries.push_back(entry.name);
         const auto known = kept.pictures.find(key);
@@ -93,8 +92,8 @@ void DestinationPictures::Written(const std::string& name, const ImportRecord& r
     entry.name = name;
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (::GetFileAttributesExA((m_folder + "\\" + name).c_str(), GetFileExInfoStandard, &data)) {
-        entry.size = Join(data.nFileSizeHigh, data.nFileSizeLow);
-        entry.modified = Join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+        entry.size = JoinHalves(data.nFileSizeHigh, data.nFileSizeLow);
+        entry.modified = JoinHalves(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
         entry.state = Entry::State::Made;
         entry.record = record;
     }

@@ -1,40 +1,22 @@
 #include "tools/photos/import/kept_record.h"
 
-#include <cerrno>
-#include <cstdlib>
-
 #include "framework/code_page_text.h"
+#include "saver/core/line_fields.h"
 
 namespace {
 constexpr char kTitle[] = "pixtool import record 1\n";
 constexpr char kPicture[] = "picture";
 constexpr char kCrashed[] = "crashed";
 
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-bool Number(const std::string& text, unsigned long long limit, unsigned long long* value) {
-    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    errno = 0;
-    *value = std::strtoull(text.c_str(), nullptr, 10);
-    return errno == 0 && *value <= limit;
-}
-
 constexpr unsigned long long kAny = ~0ull;
 
 bool ParseLine(const std::string& line, KeptRecord* record) {
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = SplitTabFields(line);
     unsigned long long n[7] = {};
     if (f[0] == kPicture && f.size() == 10) {
         const unsigned long long limits[7] = {kAny, kAny, kAny, kAny, 65535, 65535, 100};
         for (int i = 0; i < 7; ++i)
-            if (!Number(f[static_cast<size_t>(i) + 2], limits[i], &n[i])) return false;
+            if (!ParseDecimal(f[static_cast<size_t>(i) + 2], limits[i], &n[i])) return false;
         if (f[1].empty() || f[9].empty()) return false;
         KeptPicture picture;
         picture.name = f[1];
@@ -45,7 +27,7 @@ bool ParseLine(const std::string& line, KeptRecord* record) {
         return record->pictures.emplace(FoldCase(f[1]), picture).second;
     }
     if (f[0] == kCrashed && f.size() == 4) {
-        if (!Number(f[1], kAny, &n[0]) || !Number(f[2], kAny, &n[1]) || f[3].empty()) return false;
+        if (!ParseDecimal(f[1], kAny, &n[0]) || !ParseDecimal(f[2], kAny, &n[1]) || f[3].empty()) return false;
         record->crashed.push_back(CrashedPhoto{f[3], n[0], n[1]});
         return true;
     }

@@ -18,13 +18,12 @@ bool IsPicture(const std::string& path) {
            RecognisePhoto(start.data(), start.size()) != PhotoFormat::None;
 }
 
-unsigned long long Join(DWORD high, DWORD low) { return static_cast<unsigned long long>(high) << 32 | low; }
 
 bool Identify(const std::string& path, SourceFile* source) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
-    *source = SourceFile{path, Join(data.nFileSizeHigh, data.nFileSizeLow),
-                         Join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
+    *source = SourceFile{path, JoinHalves(data.nFileSizeHigh, data.nFileSizeLow),
+                         JoinHalves(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
     return true;
 }
 
@@ -84,8 +83,8 @@ private:
             if (name == "." || name == "..") continue;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) folders.push_back(name);
             else
-                files.push_back({name, Join(found.nFileSizeHigh, found.nFileSizeLow),
-                                 Join(found.ftLastWriteTime.dwHighDateTime, found.ftLastWriteTime.dwLowDateTime)});
+                files.push_back({name, JoinHalves(found.nFileSizeHigh, found.nFileSizeLow),
+                                 JoinHalves(found.ftLastWriteTime.dwHighDateTime, found.ftLastWriteTime.dwLowDateTime)});
         } while (::FindNextFileA(find.get(), &found));
         // A listing cut short is not a whole listing: what it did not reach may still be there.
         if (::GetLastError() != ERROR_NO_MORE_FILES) {
