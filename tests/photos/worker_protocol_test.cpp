@@ -5,7 +5,7 @@
 namespace {
 
 TEST(WorkerProtocol, EveryLineComesBack) {
-    const WorkerSettings settings{{1536, 864}, 85, 0x00336699, 4, 2};
+    const WorkerSettings settings{{1536, 864}, 85, 0x00336699, 4, 2, true};
     WorkerSettings settingsBack;
     ASSERT_TRUE(ParseWorkerSettings(FormatWorkerSettings(settings), &settingsBack));
     EXPECT_EQ(settingsBack.box.width, 1536);
@@ -14,6 +14,7 @@ TEST(WorkerProtocol, EveryLineComesBack) {
     EXPECT_EQ(settingsBack.background, 0x00336699u);
     EXPECT_EQ(settingsBack.jobs, 4);
     EXPECT_EQ(settingsBack.tileThreads, 2);
+    EXPECT_TRUE(settingsBack.backgroundPriority);
 
     const WorkerJob job{41, "C:\\Users\\x\\Pictures\\Pictavo Velorin\\My Photos\\IMG (2).pix",
                         {"\\\\nas\\photos\\2024; \"Rome\"\\IMG.HEIC", 123456789012ull, 133800000000000000ull, {1536, 864}, 85}};
@@ -43,8 +44,9 @@ TEST(WorkerProtocol, EveryLineComesBack) {
 
 TEST(WorkerProtocol, MalformedLinesAreRefused) {
     WorkerSettings settings;
-    for (const char* line : {"", "settings\t0\t864\t85\t0\t4\t0", "settings\t1536\t864\t101\t0\t4\t0",
-                             "settings\t1536\t864\t85\t0\t0\t0", "settings\t1536\t864\t85\t0\t4", "job\t1\t2\t3\t4\t5\t6\tp\ts"})
+    for (const char* line : {"", "settings\t0\t864\t85\t0\t4\t0\t0", "settings\t1536\t864\t101\t0\t4\t0\t0",
+                             "settings\t1536\t864\t85\t0\t0\t0\t0", "settings\t1536\t864\t85\t0\t4\t0",
+                             "settings\t1536\t864\t85\t0\t4\t0\t2", "job\t1\t2\t3\t4\t5\t6\tp\ts"})
         EXPECT_FALSE(ParseWorkerSettings(line, &settings)) << line;
     WorkerJob job;
     for (const char* line : {"", "job\t1\t2\t3\t4\t5\t6\tC:\\a.pix", "job\t1\t2\t3\t4\t5\t6\t\tC:\\a.jpg",

@@ -189,12 +189,12 @@ private:
 }
 
 int RunImport(const ImportOptions& options) {
-    ProgressDisplay::Form form = options.progressLines ? ProgressDisplay::Form::Lines : ProgressDisplay::Form::People;
+    ProgressDisplay progress(options.progressLines ? ProgressDisplay::Form::Lines : ProgressDisplay::Form::People);
     std::unique_ptr<PhotoImportLock> lock;
     if (options.myPhotos) {
         lock.reset(new PhotoImportLock());
         if (!lock->Held()) {
-            ProgressDisplay(form, 0).Finish("", kAnotherImportText);
+            progress.Finish("", kAnotherImportText);
             return kImportExitBusy;
         }
     }
@@ -202,14 +202,14 @@ int RunImport(const ImportOptions& options) {
     if (options.background) ::SetPriorityClass(::GetCurrentProcess(), PROCESS_MODE_BACKGROUND_BEGIN);
     const ImportOptions run = Settled(options);
     const std::string destination = FullPath(run.destination.empty() ? ProductPicturesFolder() : run.destination);
-    if (destination.empty()) {
-        std::fprintf(stderr, "pixtool: the user's Pictures folder is not known; name a folder with --to\n");
+    // A run that cannot even begin: one line, the summary's remark for a program.
+    const auto cannotBegin = [&](const std::string& why) {
+        if (options.progressLines) progress.Finish("", why);
+        else std::fprintf(stderr, "pixtool: %s\n", why.c_str());
         return kImportExitFailures;
-    }
-    if (!CreateFolderPath(destination)) {
-        std::fprintf(stderr, "pixtool: cannot create the folder %s\n", destination.c_str());
-        return kImportExitFailures;
-    }
+    };
+    if (destination.empty()) return cannotBegin("the user's Pictures folder is not known; name a folder with --to");
+    if (!CreateFolderPath(destination)) return cannotBegin("cannot create the folder " + destination);
     KeptRecord kept = run.myPhotos ? LoadKeptRecord(MyPhotosRecordPath()) : KeptRecord();
     DestinationPictures pictures(destination, kept);
     // Only My Photos owns its folder (and holds the lock): a temporary there is a picture whose
@@ -224,7 +224,7 @@ int RunImport(const ImportOptions& options) {
     SourceScan scan;
     std::vector<SourceFile> sources =
         FindSourcePictures(run.sources, run.recursive, excluded, &sourceErrors, &passedOver, &scan);
-    ProgressDisplay progress(form, static_cast<int>(sources.size()));
+    progress.SetTotal(static_cast<int>(sources.size()));
     for (const SourceError& error : sourceErrors) progress.SourceFailed(error.path, error.text);
     if (run.removeGone) RemoveGonePictures(run, scan, &pictures, &progress);
     std::vector<CrashedPhoto> crashed = std::move(kept.crashed);
@@ -277,7 +277,8 @@ int RunImport(const ImportOptions& options) {
         callbacks.stop = [] { return g_stopRequested.load(); };
         std::vector<WorkerJob> workerJobs;
         for (const size_t i : toMake) workerJobs.push_back(WorkerJob{i, plan[i].picturePath, plan[i].record});
-        const WorkerSettings settings{request.box, request.quality, request.background, jobs, request.tileThreads};
+        const WorkerSettings settings{request.box, request.quality, request.background, jobs, request.tileThreads,
+                                      run.background};
         WorkerSupervisor(ThisProgram(), settings, callbacks).Run(workerJobs, &problem);
     } else {
         std::vector<PictureWorker> workers(static_cast<size_t>(jobs));

@@ -83,6 +83,8 @@ int RunImportWorker(const std::string& parent) {
     for (size_t i = 1; i < lines.size(); ++i)
         if (!ParseWorkerJob(lines[i], &jobs[i - 1])) return 2;
 
+    // Background priority does not pass from the import to the processes it starts.
+    if (settings.backgroundPriority) ::SetPriorityClass(::GetCurrentProcess(), PROCESS_MODE_BACKGROUND_BEGIN);
     ReportPipe reports;
     std::vector<PictureWorker> workers(static_cast<size_t>(settings.jobs));
     const PictureRequest base{settings.box, settings.quality, settings.background, "", settings.tileThreads};

@@ -31,8 +31,8 @@ const char* OutcomeWord(PictureOutcome outcome) {
 }
 }
 
-ProgressDisplay::ProgressDisplay(Form form, int total)
-    : m_form(form), m_total(total), m_start(::GetTickCount64()),
+ProgressDisplay::ProgressDisplay(Form form)
+    : m_form(form), m_total(0), m_start(::GetTickCount64()),
       m_console(form == Form::People && IsConsole(STD_OUTPUT_HANDLE)) {
     // The C library takes a device such as NUL for a terminal and writes it line by line;
     // the lines are pushed out on time all the same.

@@ -12,7 +12,10 @@
 class ProgressDisplay {
 public:
     enum class Form { People, Lines };
-    ProgressDisplay(Form form, int total);
+    // The run's time counts from here.
+    explicit ProgressDisplay(Form form);
+    // The sources found, once the folders are listed.
+    void SetTotal(int total) { m_total = total; }
     // The photos to make and those already up to date, once they are known.
     void Found(int toMake, int upToDate);
     void PictureDone(const std::string& sourcePath, const std::string& pictureName, PictureOutcome outcome);

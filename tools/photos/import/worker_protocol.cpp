@@ -1,32 +1,10 @@
 #include "tools/photos/import/worker_protocol.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <vector>
 
+#include "saver/core/line_fields.h"
+
 namespace {
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-bool Number(const std::string& text, unsigned long long limit, unsigned long long* value) {
-    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    errno = 0;
-    *value = std::strtoull(text.c_str(), nullptr, 10);
-    return errno == 0 && *value <= limit;
-}
-
-std::string OneField(std::string text) {
-    for (char& ch : text)
-        if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
-    return text;
-}
-
 constexpr unsigned long long kAny = ~0ull;
 constexpr unsigned long long kMaxJobs = 1024;
 }  // namespace
@@ -34,19 +12,19 @@ constexpr unsigned long long kMaxJobs = 1024;
 std::string FormatWorkerSettings(const WorkerSettings& s) {
     return "settings\t" + std::to_string(s.box.width) + "\t" + std::to_string(s.box.height) + "\t" +
            std::to_string(s.quality) + "\t" + std::to_string(s.background) + "\t" + std::to_string(s.jobs) + "\t" +
-           std::to_string(s.tileThreads);
+           std::to_string(s.tileThreads) + "\t" + (s.backgroundPriority ? "1" : "0");
 }
 
 bool ParseWorkerSettings(const std::string& line, WorkerSettings* settings) {
-    const std::vector<std::string> f = Fields(line);
-    unsigned long long n[6];
-    const unsigned long long limits[6] = {65535, 65535, 100, 0xFFFFFF, kMaxJobs, kMaxJobs};
-    if (f.size() != 7 || f[0] != "settings") return false;
-    for (size_t i = 0; i < 6; ++i)
-        if (!Number(f[i + 1], limits[i], &n[i])) return false;
+    const std::vector<std::string> f = SplitTabFields(line);
+    unsigned long long n[7];
+    const unsigned long long limits[7] = {65535, 65535, 100, 0xFFFFFF, kMaxJobs, kMaxJobs, 1};
+    if (f.size() != 8 || f[0] != "settings") return false;
+    for (size_t i = 0; i < 7; ++i)
+        if (!ParseDecimal(f[i + 1], limits[i], &n[i])) return false;
     if (n[0] == 0 || n[1] == 0 || n[2] == 0 || n[4] == 0) return false;
     *settings = WorkerSettings{{static_cast<int>(n[0]), static_cast<int>(n[1])}, static_cast<int>(n[2]),
-                               static_cast<COLORREF>(n[3]), static_cast<int>(n[4]), static_cast<int>(n[5])};
+                               static_cast<COLORREF>(n[3]), static_cast<int>(n[4]), static_cast<int>(n[5]), n[6] == 1};
     return true;
 }
 
@@ -58,12 +36,12 @@ std::string FormatWorkerJob(const WorkerJob& job) {
 }
 
 bool ParseWorkerJob(const std::string& line, WorkerJob* job) {
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = SplitTabFields(line);
     unsigned long long n[6];
     const unsigned long long limits[6] = {kAny, kAny, kAny, 65535, 65535, 100};
     if (f.size() != 9 || f[0] != "job" || f[7].empty() || f[8].empty()) return false;
     for (size_t i = 0; i < 6; ++i)
-        if (!Number(f[i + 1], limits[i], &n[i])) return false;
+        if (!ParseDecimal(f[i + 1], limits[i], &n[i])) return false;
     job->index = static_cast<size_t>(n[0]);
     job->picturePath = f[7];
     job->record = ImportRecord{f[8], n[1], n[2], {static_cast<int>(n[3]), static_cast<int>(n[4])}, static_cast<int>(n[5])};
@@ -74,18 +52,18 @@ std::string FormatWorkerReport(const WorkerReport& report) {
     const std::string index = std::to_string(report.index);
     switch (report.kind) {
     case WorkerReport::Kind::Start: return "start\t" + index;
-    case WorkerReport::Kind::Notice: return "notice\t" + index + "\t" + OneField(report.text);
+    case WorkerReport::Kind::Notice: return "notice\t" + index + "\t" + AsTabField(report.text);
     case WorkerReport::Kind::Done:
         return "done\t" + index + "\t" + (report.outcome == PictureOutcome::Made ? "made" : "failed") + "\t" +
-               OneField(report.text);
+               AsTabField(report.text);
     }
     return std::string();
 }
 
 bool ParseWorkerReport(const std::string& line, WorkerReport* report) {
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = SplitTabFields(line);
     unsigned long long index = 0;
-    if (f.size() < 2 || !Number(f[1], kAny, &index)) return false;
+    if (f.size() < 2 || !ParseDecimal(f[1], kAny, &index)) return false;
     WorkerReport parsed;
     parsed.index = static_cast<size_t>(index);
     if (f[0] == "start" && f.size() == 2) {

@@ -17,6 +17,7 @@ struct WorkerSettings {
     COLORREF background = 0;
     int jobs = 1;
     int tileThreads = 0;
+    bool backgroundPriority = false;  // processor and disk
 };
 
 struct WorkerJob {
