@@ -10,6 +10,7 @@
 #include "tests/support/process.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/wine_paths.h"
+#include "tools/photos/import/worker_supervisor.h"
 
 namespace {
 
@@ -239,6 +240,40 @@ TEST_F(MyPhotosTest, APhotoThatEndsTheImportProcessIsPassedOverUntilItChanges) {
     EXPECT_EQ(summary.made, 1) << run.out;
     EXPECT_EQ(summary.failed, 1);
     EXPECT_EQ(HeaderSize(myPhotos + "\\bad.pix").width, 48);
+}
+
+TEST_F(MyPhotosTest, AFolderThatIsNoFullPathIsPassedOverWithItsLine) {
+    WritePhoto("a.jpg", Photo(40));
+    SetPhotoFolders({"photos", photos, "\\\\"});
+    const PixtoolRun run = ImportMyPhotos();
+    EXPECT_EQ(run.status, kImportExitFailures);
+    EXPECT_EQ(SummaryOf(run).made, 1) << run.out;
+    const std::vector<ImportProgress> failures = FailuresOf(run);
+    ASSERT_EQ(failures.size(), 2u) << run.out;
+    EXPECT_EQ(failures[0].path, "photos");
+    EXPECT_EQ(failures[0].text, "not a full path: passed over");
+    EXPECT_EQ(Pictures(), (Names{"a.pix"}));
+}
+
+TEST(WorkerEnd, FaultsAreToldFromEndsFromOutside) {
+    const struct {
+        DWORD status;
+        bool fault;
+    } cases[] = {
+        {0xC0000005, true},  // access violation
+        {0xC00000FD, true},  // stack overflow
+        {0xC0000374, true},  // heap corruption
+        {0xC0000409, true},  // stack buffer overrun, fail fast
+        {0xC0000017, true},  // no memory
+        {0x80000003, true},  // breakpoint
+        {3, true},           // abort()
+        {0, false},
+        {1, false},
+        {99, false},         // TerminateProcess from another program
+        {0xC000013A, false}, // Ctrl+C
+        {0x40010004, false}, // the debugger's end
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsFaultExit(c.status), c.fault) << std::hex << c.status;
 }
 
 }  // namespace

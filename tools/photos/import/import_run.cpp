@@ -100,11 +100,13 @@ std::vector<std::string> PictureStems(const std::vector<SourceFile>& sources, bo
 
 std::string NameOfPath(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
 
-// The run's settings once My Photos has filled in its own.
-ImportOptions Settled(const ImportOptions& options) {
+// The run's settings once My Photos has filled in its own; `refused` gets the photo folders
+// of the settings that cannot be imported.
+ImportOptions Settled(const ImportOptions& options, std::vector<std::string>* refused) {
     ImportOptions run = options;
     if (!options.myPhotos) return run;
     const PhotoFolders photos = ReadPhotoFolders();
+    *refused = photos.refused;
     run.sources = photos.folders;
     run.recursive = photos.subfolders;
     run.destination = MyPhotosPictureFolder();
@@ -200,7 +202,8 @@ int RunImport(const ImportOptions& options) {
     }
     // Background mode lowers the I/O priority too; it only applies to the process itself.
     if (options.background) ::SetPriorityClass(::GetCurrentProcess(), PROCESS_MODE_BACKGROUND_BEGIN);
-    const ImportOptions run = Settled(options);
+    std::vector<std::string> refusedFolders;
+    const ImportOptions run = Settled(options, &refusedFolders);
     const std::string destination = FullPath(run.destination.empty() ? ProductPicturesFolder() : run.destination);
     // A run that cannot even begin: one line, the summary's remark for a program.
     const auto cannotBegin = [&](const std::string& why) {
@@ -225,6 +228,7 @@ int RunImport(const ImportOptions& options) {
     std::vector<SourceFile> sources =
         FindSourcePictures(run.sources, run.recursive, excluded, &sourceErrors, &passedOver, &scan);
     progress.SetTotal(static_cast<int>(sources.size()));
+    for (const std::string& folder : refusedFolders) progress.SourceFailed(folder, "not a full path: passed over");
     for (const SourceError& error : sourceErrors) progress.SourceFailed(error.path, error.text);
     if (run.removeGone) RemoveGonePictures(run, scan, &pictures, &progress);
     std::vector<CrashedPhoto> crashed = std::move(kept.crashed);

@@ -1,5 +1,6 @@
 #include "tools/photos/system/saver_profile.h"
 
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -76,12 +77,22 @@ void AddToSaverList(const std::vector<std::string>& picturePaths) {
     profile.Save();
 }
 
+namespace {
+bool IsFullPath(const std::string& path) {
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+                       path[2] == '\\';
+    return drive || (path.size() > 2 && path.compare(0, 2, "\\\\") == 0);
+}
+}  // namespace
+
 PhotoFolders ReadPhotoFolders() {
     SaverProfile profile;
     const SaverSettings& s = profile.Settings();
     PhotoFolders photos;
-    for (const CString& folder : SplitFileList(s.PhotoFolders))
-        if (!folder.IsEmpty()) photos.folders.push_back(folder.str());
+    for (const CString& folder : SplitFileList(s.PhotoFolders)) {
+        if (folder.IsEmpty()) continue;
+        (IsFullPath(folder.str()) ? photos.folders : photos.refused).push_back(folder.str());
+    }
     photos.subfolders = s.PhotoSubfolders != 0;
     return photos;
 }
