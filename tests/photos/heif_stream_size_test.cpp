@@ -1,6 +1,7 @@
 // HEIC and AVIF photos whose HEVC or AV1 stream claims a larger picture than the file can
-// hold, or than its boxes declare: refused with one line before the decoder takes memory
-// for it. Run with the libheif DLLs of the distribution beside the test.
+// hold, or than its boxes declare, or holds more than eight coded pictures: refused with one
+// line before the decoder takes memory for it. Run with the libheif DLLs of the
+// distribution beside the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,16 +50,28 @@ private:
 // quadrants.avif (a 64×48 photo, its stream a short sequence header then one frame in its
 // `mdat`, the last box) with a sequence header that claims `width` × `height` in 16-bit size
 // fields, the rest of its bits as they were; the `mdat` and the `iloc` extent grow with it.
+// The offset of the first box of `type` in a photo.
+size_t BoxAt(const Bytes& heif, const char (&type)[5]) {
+    return std::search(heif.begin(), heif.end(), std::begin(type), std::end(type) - 1) - heif.begin() - 4;
+}
+
+// The offset of the one item's extent length in the `iloc` box of a photo whose `mdat`, its
+// last box, holds that item's data alone: the only field of the box that equals the data's length.
+size_t ExtentLengthAt(const Bytes& heif) {
+    const size_t mdat = BoxAt(heif, "mdat"), iloc = BoxAt(heif, "iloc");
+    EXPECT_EQ(mdat + BigEndian(heif, mdat), heif.size());
+    size_t extentLength = 0;
+    for (size_t at = iloc + 8; at + 4 <= iloc + BigEndian(heif, iloc); ++at)
+        if (BigEndian(heif, at) == heif.size() - mdat - 8) extentLength = at;
+    EXPECT_NE(extentLength, 0u);
+    return extentLength;
+}
+
 Bytes ClaimingSize(unsigned width, unsigned height) {
     Bytes avif = QuadrantsAvif();
-    const size_t mdat = std::search(avif.begin(), avif.end(), std::begin("mdat"), std::end("mdat") - 1) - avif.begin() - 4;
-    const size_t iloc = std::search(avif.begin(), avif.end(), std::begin("iloc"), std::end("iloc") - 1) - avif.begin() - 4;
-    EXPECT_EQ(mdat + BigEndian(avif, mdat), avif.size());
+    const size_t mdat = BoxAt(avif, "mdat");
     const size_t dataLength = avif.size() - mdat - 8;
-    size_t extentLength = 0;  // the only field of the iloc box that equals the data's length
-    for (size_t at = iloc + 8; at + 4 <= iloc + BigEndian(avif, iloc); ++at)
-        if (BigEndian(avif, at) == dataLength) extentLength = at;
-    EXPECT_NE(extentLength, 0u);
+    const size_t extentLength = ExtentLengthAt(avif);
 
     for (size_t at = mdat + 8; at < avif.size();) {
         const int type = avif[at] >> 3 & 0xF;
@@ -107,21 +120,21 @@ bool Read(const Bytes& avif, CountingSink* sink, std::string* error) {
     return heif && ReadHeifPhoto(*heif, avif.data(), avif.size(), request, &photo, sink, error);
 }
 
-// A photo refused before decoding: in one line that names the size its stream claims. The
-// libheif shipped beside pixtool leaves the stream to the import's own decoders, which give
-// `reason`; the newer libheif of Debian's security updates, which the native tests link,
-// weighs the stream's size against the limit the reader sets and refuses it first itself.
+// A photo refused before decoding: in one line that names the size its stream claims, and
+// `reason`. libheif weighs the stream's size against the limit the reader sets (a side one
+// longer than the declared size) and refuses a larger one itself; the import's own decoders
+// refuse what is larger than the declared size within that.
 void ExpectRefusedBeforeDecoding(const std::string& error, const CountingSink& sink, const std::string& claimed,
                                  const std::string& reason) {
     EXPECT_EQ(error.rfind("not a readable HEIF or AVIF picture: ", 0), 0u) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_NE(error.find(claimed), std::string::npos) << error;
-#ifdef _WIN32
     EXPECT_NE(error.find(reason), std::string::npos) << error;
-#else
-    (void)reason;
-#endif
     EXPECT_EQ(sink.rows, 0);
+}
+
+std::string LibheifRefusal(const std::string& claimed, const std::string& limit) {
+    return "Coded image size " + claimed + " exceeds the maximum image size " + limit;
 }
 
 std::string SizeText(unsigned width, unsigned height) { return std::to_string(width) + "x" + std::to_string(height); }
@@ -139,12 +152,12 @@ TEST(AvifStreamSize, TheStreamsOwnSizeDecodesWithLongerSizeFields) {
 TEST(AvifStreamSize, AStreamClaimingTooLargeAPictureIsRefusedInOneLine) {
     const struct {
         unsigned width, height;
-        const char* reason;
+        std::string reason;
     } cases[] = {
-        {16000, 16000, "AV1 picture larger than its data can hold (16000x16000)"},
-        {65536, 65536, "AV1 picture larger than its data can hold (65536x65536)"},
-        {4032, 3024, "AV1 picture larger than its data can hold (4032x3024)"},
-        {128, 96, "AV1 picture larger than its declared size (128x96 in 64x48)"},
+        {16000, 16000, LibheifRefusal("16000x16000", "65x65")},
+        {65536, 65536, LibheifRefusal("65536x65536", "65x65")},
+        {4032, 3024, LibheifRefusal("4032x3024", "65x65")},
+        {128, 96, LibheifRefusal("128x96", "65x65")},
         {65, 48, "AV1 picture larger than its declared size (65x48 in 64x48)"},
         {64, 49, "AV1 picture larger than its declared size (64x49 in 64x48)"},
     };
@@ -159,14 +172,17 @@ TEST(AvifStreamSize, AStreamClaimingTooLargeAPictureIsRefusedInOneLine) {
 TEST(HeicStreamSize, AStreamLargerThanItsDeclaredSizeIsRefusedInOneLine) {
     const struct {
         unsigned width, height;
-    } cases[] = {{32, 32}, {63, 64}, {64, 63}};
+        std::string reason;
+    } cases[] = {
+        {32, 32, LibheifRefusal("64x64", "33x33")},
+        {63, 64, "HEVC picture larger than its declared size (64x64 in 63x64)"},
+        {64, 63, "HEVC picture larger than its declared size (64x64 in 64x63)"},
+    };
     for (const auto& c : cases) {
         CountingSink sink;
         std::string error;
         EXPECT_FALSE(Read(DeclaringSize(SquareHeic(), c.width, c.height), &sink, &error));
-        ExpectRefusedBeforeDecoding(error, sink, "64x64",
-                                    "HEVC picture larger than its declared size (64x64 in " +
-                                        SizeText(c.width, c.height) + ")");
+        ExpectRefusedBeforeDecoding(error, sink, "64x64", c.reason);
     }
 }
 
@@ -174,6 +190,40 @@ TEST(HeicStreamSize, AStreamOfItsDeclaredSizeDecodes) {
     CountingSink sink;
     std::string error;
     ASSERT_TRUE(Read(SquareHeic(), &sink, &error)) << error;
+    EXPECT_EQ(sink.width, 64);
+    EXPECT_EQ(sink.rows, 64);
+}
+
+// square.heic with `emptyUnits` NAL units of no bytes before its one coded picture's, and
+// that picture's units `pictures` times over; the item's extent and the `mdat` grow with them.
+Bytes WithCodedPictures(int pictures, int emptyUnits) {
+    Bytes heic = SquareHeic();
+    const size_t mdat = BoxAt(heic, "mdat"), extentLength = ExtentLengthAt(heic);
+    const Bytes picture(heic.begin() + mdat + 8, heic.end());
+    heic.resize(mdat + 8);
+    heic.insert(heic.end(), 4 * emptyUnits, 0);
+    for (int i = 0; i < pictures; ++i) heic.insert(heic.end(), picture.begin(), picture.end());
+    PutBigEndian(static_cast<unsigned>(heic.size() - mdat), &heic, mdat);
+    PutBigEndian(static_cast<unsigned>(heic.size() - mdat - 8), &heic, extentLength);
+    return heic;
+}
+
+// More than eight coded pictures in one picture's data are refused before any is decoded
+// (libheif's answer to GHSA-2g6j-vhr6-6wrj); NAL units of no bytes are passed over.
+TEST(HeicCodedPictures, MoreThanEightInOnePictureAreRefusedInOneLine) {
+    CountingSink sink;
+    std::string error;
+    EXPECT_FALSE(Read(WithCodedPictures(9, 0), &sink, &error));
+    EXPECT_EQ(error.rfind("not a readable HEIF or AVIF picture: ", 0), 0u) << error;
+    EXPECT_NE(error.find("more than 8 coded pictures"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(sink.rows, 0);
+}
+
+TEST(HeicCodedPictures, EmptyNalUnitsBeforeThePictureArePassedOver) {
+    CountingSink sink;
+    std::string error;
+    ASSERT_TRUE(Read(WithCodedPictures(1, 2), &sink, &error)) << error;
     EXPECT_EQ(sink.width, 64);
     EXPECT_EQ(sink.rows, 64);
 }

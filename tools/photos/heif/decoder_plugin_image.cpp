@@ -64,9 +64,11 @@ heif_error ToHeifStandIn(const HeifImageFunctions& heif, const DecodedPlanes& de
     heif_error result = heif.imageCreate(1, 1, heif_colorspace_monochrome, heif_chroma_monochrome, image);
     if (result.code != heif_error_Ok) return result;
     int stride = 0;
-    uint8_t* pixel = AddPlane(heif, image, heif_channel_Y, 1, 1, 8, &stride, &result);
+    // At the stream's depth: libheif refuses a picture whose depth is not the one its
+    // configuration box signals.
+    uint8_t* pixel = AddPlane(heif, image, heif_channel_Y, 1, 1, decoded.bits, &stride, &result);
     if (!pixel) return result;
-    *pixel = 0;
+    std::memset(pixel, 0, decoded.bits > 8 ? 2 : 1);
     SetColours(heif, decoded, *image);
     return DecoderOk();
 }

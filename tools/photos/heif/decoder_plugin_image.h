@@ -39,6 +39,6 @@ heif_error DecoderFailure(heif_suberror_code code, const char* message);
 
 // A copy of the planes for libheif, which owns it from then on.
 heif_error ToHeifImage(const HeifImageFunctions& heif, const DecodedPlanes& decoded, heif_image** image);
-// A one-pixel grey picture with the colour description of `decoded`, for libheif in place
+// A one-pixel grey picture of the depth and colour description of `decoded`, for libheif in place
 // of a picture the reader takes from the decoder itself.
 heif_error ToHeifStandIn(const HeifImageFunctions& heif, const DecodedPlanes& decoded, heif_image** image);
