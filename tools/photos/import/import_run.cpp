@@ -2,13 +2,10 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
-#include <new>
 
-#include "framework/code_page_text.h"
 #include "framework/folder_creation.h"
 #include "framework/win_handles.h"
 #include "saver/core/my_photos.h"
@@ -21,25 +18,13 @@
 #include "tools/photos/import/picture_making.h"
 #include "tools/photos/import/picture_names.h"
 #include "tools/photos/import/progress_display.h"
+#include "tools/photos/import/run_upkeep.h"
 #include "tools/photos/import/worker_supervisor.h"
 #include "tools/photos/making/screen_picture.h"
-#include "tools/photos/system/picture_file_io.h"
-#include "tools/photos/system/safe_output.h"
 #include "tools/photos/system/saver_profile.h"
 
 namespace {
 constexpr char kAnotherImportText[] = "another photo import is running";
-constexpr char kCrashedPhotoText[] =
-    "passed over: the import ended on this photo before (it is tried again when the photo changes)";
-
-// The line of a photo that ended the worker process making it.
-std::string CrashText(DWORD fault) {
-    char code[16];
-    std::snprintf(code, sizeof(code), "0x%08lX", static_cast<unsigned long>(fault));
-    return std::string("the import ended on this photo (fault ") + code +
-           "); it is passed over until the photo changes";
-}
-
 std::string ThisProgram() {
     char path[MAX_PATH * 4] = {};
     const DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof(path));
@@ -115,79 +100,6 @@ ImportOptions Settled(const ImportOptions& options, std::vector<std::string>* re
     return run;
 }
 
-// Removes the pictures the import made whose photos are gone: for My Photos also those of
-// photos no longer under the photo folders; never one whose photo lies behind a folder that
-// could not be listed, and never a file the import did not make.
-void RemoveGonePictures(const ImportOptions& run, const SourceScan& scan, DestinationPictures* pictures,
-                        ProgressDisplay* progress) {
-    for (const std::string& name : pictures->MadePictures()) {
-        ImportRecord record;
-        if (!pictures->RecordOf(name, &record)) continue;
-        const PhotoFate fate = FateOfPhoto(record.sourcePath, scan, run.recursive);
-        if (fate != PhotoFate::Gone && !(run.myPhotos && fate == PhotoFate::OutOfScope)) continue;
-        if (!run.dryRun) {
-            if (!::DeleteFileA((pictures->Folder() + "\\" + name).c_str())) {
-                progress->Notice(pictures->Folder() + "\\" + name, "cannot remove the picture of a photo that is gone");
-                continue;
-            }
-            pictures->Removed(name);
-        }
-        progress->Removed(name, record.sourcePath, run.dryRun);
-    }
-}
-
-bool SameContent(const CrashedPhoto& crashed, const SourceFile& source) {
-    return crashed.size == source.size && crashed.modified == source.modified &&
-           FoldCase(crashed.path) == FoldCase(source.path);
-}
-
-// Takes out of `sources` the photos on which the import's worker died before, unchanged since,
-// each told with its line; `crashed` keeps only those.
-void PassOverCrashedPhotos(std::vector<SourceFile>* sources, std::vector<CrashedPhoto>* crashed,
-                           ProgressDisplay* progress) {
-    if (crashed->empty()) return;
-    std::vector<CrashedPhoto> still;
-    std::vector<SourceFile> kept;
-    for (const SourceFile& source : *sources) {
-        const auto match = std::find_if(crashed->begin(), crashed->end(),
-                                        [&](const CrashedPhoto& c) { return SameContent(c, source); });
-        if (match == crashed->end()) {
-            kept.push_back(source);
-            continue;
-        }
-        still.push_back(*match);
-        progress->SourceFailed(source.path, kCrashedPhotoText);
-    }
-    *sources = std::move(kept);
-    *crashed = std::move(still);
-}
-
-// Keeps the record beside the pictures, and the status the settings show, for My Photos.
-class RecordKeeper {
-public:
-    RecordKeeper(bool active, DestinationPictures* pictures, std::vector<CrashedPhoto>* crashed)
-        : m_active(active), m_pictures(pictures), m_crashed(crashed), m_saved(::GetTickCount64()) {}
-    void SaveNow() {
-        if (!m_active) return;
-        KeptRecord record;
-        record.pictures = m_pictures->Kept();
-        record.crashed = *m_crashed;
-        SaveKeptRecord(MyPhotosRecordPath(), record);
-        WriteMyPhotosStatus(static_cast<unsigned>(record.pictures.size()));
-        m_saved = ::GetTickCount64();
-    }
-    // Now and then while pictures are made, so that a run ended from outside loses little.
-    void SaveIfDue() {
-        if (::GetTickCount64() - m_saved >= kSaveEveryMs) SaveNow();
-    }
-
-private:
-    static constexpr ULONGLONG kSaveEveryMs = 5000;
-    bool m_active;
-    DestinationPictures* m_pictures;
-    std::vector<CrashedPhoto>* m_crashed;
-    ULONGLONG m_saved;
-};
 }
 
 int RunImport(const ImportOptions& options) {
@@ -230,7 +142,7 @@ int RunImport(const ImportOptions& options) {
     progress.SetTotal(static_cast<int>(sources.size()));
     for (const std::string& folder : refusedFolders) progress.SourceFailed(folder, "not a full path: passed over");
     for (const SourceError& error : sourceErrors) progress.SourceFailed(error.path, error.text);
-    if (run.removeGone) RemoveGonePictures(run, scan, &pictures, &progress);
+    if (run.removeGone) RemoveGonePictures(scan, run.recursive, run.myPhotos, run.dryRun, &pictures, &progress);
     std::vector<CrashedPhoto> crashed = std::move(kept.crashed);
     PassOverCrashedPhotos(&sources, &crashed, &progress);
 
