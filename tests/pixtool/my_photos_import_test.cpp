@@ -242,6 +242,26 @@ TEST_F(MyPhotosTest, APhotoThatEndsTheImportProcessIsPassedOverUntilItChanges) {
     EXPECT_EQ(HeaderSize(myPhotos + "\\bad.pix").width, 48);
 }
 
+TEST_F(MyPhotosTest, APhotoOnWhichTheImportNeverEndsIsPassedOverAfterItsTime) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) WritePhoto(name, Photo(40));
+    WritePhoto("endless.jpg", JpegWithSegments(QuadrantPicture(40, 30), {{0xFE, "pixtool test: keep the worker busy"}}));
+    const std::string crashing = BinaryPath("tools/pixtool_crashing.exe");
+    PixtoolRun run = RunPixtoolAt(crashing, dir, "import --my-photos --progress-lines --jobs 2");
+    EXPECT_EQ(run.status, kImportExitFailures) << run.out << run.err;
+    ImportProgress summary = SummaryOf(run);
+    EXPECT_EQ(summary.made, 3) << run.out;
+    EXPECT_EQ(summary.failed, 1);
+    std::vector<ImportProgress> failures = FailuresOf(run);
+    ASSERT_EQ(failures.size(), 1u) << run.out;
+    EXPECT_EQ(failures[0].path, photos + "\\endless.jpg");
+    EXPECT_NE(failures[0].text.find("it took longer than 3 seconds"), std::string::npos) << failures[0].text;
+
+    run = RunPixtoolAt(crashing, dir, "import --my-photos --progress-lines --jobs 2");
+    failures = FailuresOf(run);
+    ASSERT_EQ(failures.size(), 1u) << run.out;
+    EXPECT_NE(failures[0].text.find("passed over"), std::string::npos) << failures[0].text;
+}
+
 TEST_F(MyPhotosTest, AFolderThatIsNoFullPathIsPassedOverWithItsLine) {
     WritePhoto("a.jpg", Photo(40));
     SetPhotoFolders({"photos", photos, "\\\\"});
@@ -272,6 +292,7 @@ TEST(WorkerEnd, FaultsAreToldFromEndsFromOutside) {
         {99, false},         // TerminateProcess from another program
         {0xC000013A, false}, // Ctrl+C
         {0x40010004, false}, // the debugger's end
+        {kTookTooLong, true},
     };
     for (const auto& c : cases) EXPECT_EQ(IsFaultExit(c.status), c.fault) << std::hex << c.status;
 }

@@ -8,12 +8,16 @@
 
 namespace {
 #ifdef PIX_TEST_CRASH_MARKER
-// Only in the tests' own build of the program: a photo that holds the marker ends the process
-// as a decoder's fault would, so that the import's handling of such a photo can be tried.
-void CrashOnMarker(const std::vector<BYTE>& bytes) {
-    const std::string marker = PIX_TEST_CRASH_MARKER;
-    if (std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end()) != bytes.end())
-        *static_cast<volatile int*>(nullptr) = 0;
+// Only in the tests' own build of the program: a photo that holds one marker ends the process
+// as a decoder's fault would, one that holds the other keeps it busy as a decoder that never
+// ends would, so that the import's handling of such photos can be tried.
+bool Holds(const std::vector<BYTE>& bytes, const std::string& marker) {
+    return std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end()) != bytes.end();
+}
+
+void FailOnMarkers(const std::vector<BYTE>& bytes) {
+    if (Holds(bytes, PIX_TEST_CRASH_MARKER)) *static_cast<volatile int*>(nullptr) = 0;
+    while (Holds(bytes, PIX_TEST_HANG_MARKER)) ::Sleep(1000);
 }
 #endif
 
@@ -26,7 +30,7 @@ PictureResult MakeOrThrow(const std::string& sourcePath, const std::string& pict
         return result;
     }
 #ifdef PIX_TEST_CRASH_MARKER
-    CrashOnMarker(worker->sourceBytes);
+    FailOnMarkers(worker->sourceBytes);
 #endif
     ScreenPicture& picture = worker->picture;
     if (!worker->maker.Make(sourcePath, worker->sourceBytes, request, &picture, &result.error)) return result;

@@ -3,11 +3,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "framework/code_page_text.h"
 #include "saver/core/my_photos.h"
 #include "tools/photos/import/kept_record_file.h"
+#include "tools/photos/import/worker_supervisor.h"
 
 namespace {
 constexpr char kCrashedPhotoText[] =
@@ -20,10 +20,7 @@ bool SameContent(const CrashedPhoto& crashed, const SourceFile& source) {
 }  // namespace
 
 std::string CrashText(DWORD fault) {
-    char code[16];
-    std::snprintf(code, sizeof(code), "0x%08lX", static_cast<unsigned long>(fault));
-    return std::string("the import ended on this photo (fault ") + code +
-           "); it is passed over until the photo changes";
+    return "the import ended on this photo (" + FaultText(fault) + "); it is passed over until the photo changes";
 }
 
 void RemoveGonePictures(const SourceScan& scan, bool recursive, bool outOfScopeIsGone, bool dryRun,

@@ -12,6 +12,14 @@ constexpr DWORD kBreakpoint = 0x80000003;
 // What the C library's abort() ends a process with.
 constexpr DWORD kAbortExit = 3;
 constexpr DWORD kPollMs = 20;
+// A photo that keeps a worker busy this long is taken for one on which a decoder never ends:
+// the worker is ended with kTookTooLong as its status. A 50 MP photo takes seconds, also at
+// background priority on a busy machine.
+#ifdef PIX_TEST_PHOTO_TIME_LIMIT_MS
+constexpr ULONGLONG kPhotoTimeLimitMs = PIX_TEST_PHOTO_TIME_LIMIT_MS;
+#else
+constexpr ULONGLONG kPhotoTimeLimitMs = 10 * 60 * 1000;
+#endif
 
 // An inheritable copy of one of this process's handles (its own pseudo-handle included).
 HANDLE Inheritable(HANDLE handle) {
@@ -37,6 +45,11 @@ std::string HexCode(DWORD code) {
     return text;
 }
 }  // namespace
+
+std::string FaultText(DWORD fault) {
+    if (fault == kTookTooLong) return "it took longer than " + std::to_string(kPhotoTimeLimitMs / 1000) + " seconds";
+    return "fault " + HexCode(fault);
+}
 
 bool IsFaultExit(DWORD exitCode) {
     if (exitCode == kControlCExit) return false;
@@ -100,13 +113,13 @@ WorkerSupervisor::End WorkerSupervisor::RunWorker(const std::vector<WorkerJob>& 
     WriteAll(toChild.get(), input);
     toChild.reset();
 
-    std::set<size_t> running;
+    std::map<size_t, ULONGLONG> running;  // since when
     std::map<size_t, std::vector<std::string>> notices;
     std::string pending;
     const auto take = [&](const std::string& line) {
         WorkerReport report;
         if (!ParseWorkerReport(line, &report) || !byIndex.count(report.index)) return;
-        if (report.kind == WorkerReport::Kind::Start) running.insert(report.index);
+        if (report.kind == WorkerReport::Kind::Start) running[report.index] = ::GetTickCount64();
         if (report.kind == WorkerReport::Kind::Notice) notices[report.index].push_back(report.text);
         if (report.kind != WorkerReport::Kind::Done) return;
         running.erase(report.index);
@@ -134,8 +147,12 @@ WorkerSupervisor::End WorkerSupervisor::RunWorker(const std::vector<WorkerJob>& 
         }
         if (ended) break;
         ended = ::WaitForSingleObject(process.get(), kPollMs) == WAIT_OBJECT_0;
+        const ULONGLONG now = ::GetTickCount64();
+        for (const auto& photo : running)
+            if (!ended && now - photo.second > kPhotoTimeLimitMs) ::TerminateProcess(process.get(), kTookTooLong);
     }
-    underWay->assign(running.begin(), running.end());
+    underWay->clear();
+    for (const auto& photo : running) underWay->push_back(photo.first);
     *exitCode = 0;
     ::GetExitCodeProcess(process.get(), exitCode);
     if (*exitCode == 0) return End::Finished;

@@ -10,7 +10,7 @@
 #include "tools/photos/import/worker_protocol.h"
 
 // Makes pictures in worker processes (tools/photos/import/import_worker.h), so that a photo on
-// which a decoder faults or exhausts the process ends only a worker: the photos that worker had
+// which a decoder faults, exhausts the process or never ends stops only a worker: the photos that worker had
 // under way are tried again one at a time, each in a worker of its own, and a photo that ends
 // its worker again is the culprit. The others go on in a new worker.
 class WorkerSupervisor {
@@ -41,6 +41,11 @@ private:
     // Holds every worker: when this process ends, whichever way, the system ends them too.
     UniqueKernelHandle m_job;
 };
+
+// The status a worker is ended with when a photo kept it busy too long.
+constexpr DWORD kTookTooLong = 0xE0000001;
+// What ended a worker on a photo: "fault 0xC0000005", or the time it took.
+std::string FaultText(DWORD fault);
 
 // Whether a process's exit status is the code of a fault that ended it (an access violation,
 // a stack overflow, a heap corruption, an abort) rather than an end from outside or its own.
