@@ -233,6 +233,16 @@ TEST_F(MyPhotosTest, APhotoThatEndsTheImportProcessIsPassedOverUntilItChanges) {
     ASSERT_EQ(failures.size(), 2u) << run.out;
     for (const ImportProgress& failure : failures) EXPECT_NE(failure.text.find("passed over"), std::string::npos) << failure.text;
 
+    // Still so after its folder was out of reach for a run.
+    const std::string away = dir + "\\unplugged";
+    ASSERT_TRUE(::MoveFileA(photos.c_str(), away.c_str()));
+    EXPECT_EQ(SummaryOf(importWith(crashing)).removed, 0);
+    ASSERT_TRUE(::MoveFileA(away.c_str(), photos.c_str()));
+    run = importWith(crashing);
+    failures = FailuresOf(run);
+    ASSERT_EQ(failures.size(), 2u) << run.out;
+    for (const ImportProgress& failure : failures) EXPECT_NE(failure.text.find("passed over"), std::string::npos) << failure.text;
+
     // Changed, the photo is tried again.
     WritePhoto("bad.jpg", Photo(48));
     run = importWith(BinaryPath("tools/pixtool.exe"));

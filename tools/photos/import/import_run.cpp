@@ -144,7 +144,7 @@ int RunImport(const ImportOptions& options) {
     for (const SourceError& error : sourceErrors) progress.SourceFailed(error.path, error.text);
     if (run.removeGone) RemoveGonePictures(scan, run.recursive, run.myPhotos, run.dryRun, &pictures, &progress);
     std::vector<CrashedPhoto> crashed = std::move(kept.crashed);
-    PassOverCrashedPhotos(&sources, &crashed, &progress);
+    PassOverCrashedPhotos(scan, run.recursive, &sources, &crashed, &progress);
 
     const SaverDrawing drawing = ReadSaverDrawing();
     const int jobs = run.jobs > 0 ? run.jobs : DefaultJobCount();

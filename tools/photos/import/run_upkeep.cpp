@@ -41,10 +41,10 @@ void RemoveGonePictures(const SourceScan& scan, bool recursive, bool outOfScopeI
     }
 }
 
-void PassOverCrashedPhotos(std::vector<SourceFile>* sources, std::vector<CrashedPhoto>* crashed,
-                           ProgressDisplay* progress) {
+void PassOverCrashedPhotos(const SourceScan& scan, bool recursive, std::vector<SourceFile>* sources,
+                           std::vector<CrashedPhoto>* crashed, ProgressDisplay* progress) {
     if (crashed->empty()) return;
-    std::vector<CrashedPhoto> still;
+    std::vector<bool> matched(crashed->size(), false);
     std::vector<SourceFile> kept;
     for (const SourceFile& source : *sources) {
         const auto match = std::find_if(crashed->begin(), crashed->end(),
@@ -53,9 +53,13 @@ void PassOverCrashedPhotos(std::vector<SourceFile>* sources, std::vector<Crashed
             kept.push_back(source);
             continue;
         }
-        still.push_back(*match);
+        matched[static_cast<size_t>(match - crashed->begin())] = true;
         progress->SourceFailed(source.path, kCrashedPhotoText);
     }
+    std::vector<CrashedPhoto> still;
+    for (size_t i = 0; i < crashed->size(); ++i)
+        if (matched[i] || FateOfPhoto((*crashed)[i].path, scan, recursive) == PhotoFate::Unreachable)
+            still.push_back((*crashed)[i]);
     *sources = std::move(kept);
     *crashed = std::move(still);
 }

@@ -21,9 +21,10 @@ void RemoveGonePictures(const SourceScan& scan, bool recursive, bool outOfScopeI
                         DestinationPictures* pictures, ProgressDisplay* progress);
 
 // Takes out of `sources` the photos on which the import's worker died before, unchanged since,
-// each told with its line as a failure; `crashed` keeps only those.
-void PassOverCrashedPhotos(std::vector<SourceFile>* sources, std::vector<CrashedPhoto>* crashed,
-                           ProgressDisplay* progress);
+// each told with its line as a failure; `crashed` keeps those, and those behind a folder the
+// scan could not list (they are still passed over when it comes back).
+void PassOverCrashedPhotos(const SourceScan& scan, bool recursive, std::vector<SourceFile>* sources,
+                           std::vector<CrashedPhoto>* crashed, ProgressDisplay* progress);
 
 // The line of a photo that ended the worker process making it with `fault`.
 std::string CrashText(DWORD fault);
