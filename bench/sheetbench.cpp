@@ -9,10 +9,10 @@
 #include <string>
 
 #include "bench/timing.h"
+#include "framework/product_identity.h"
+#include "saver/resources/config_ids.h"
 
 namespace {
-constexpr char kSheetTitle[] = "Pictavo Velorin Screen Saver";
-constexpr int kFileList = 1008, kAddFile = 1009, kRemoveSelected = 1010, kRemoveAll = 1029;
 constexpr int kApply = 0x3021;
 constexpr int kOpenFileNameField = 0x47c;
 
@@ -74,15 +74,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     HWND sheet = nullptr;
-    for (int i = 0; i < 6000 && !sheet; ++i, ::Sleep(10)) sheet = ::FindWindowA(nullptr, kSheetTitle);
-    HWND list = sheet ? Descendant(sheet, kFileList) : nullptr;
+    for (int i = 0; i < 6000 && !sheet; ++i, ::Sleep(10)) sheet = ::FindWindowA(nullptr, kProductTitle);
+    HWND list = sheet ? Descendant(sheet, IDC_FILE_LIST) : nullptr;
     if (!list) return 1;
     const LRESULT count = Count(list);
 
     // The first half, selected in one go as a shift-click does.
     if (count >= 2) ::SendMessageA(list, LB_SELITEMRANGEEX, 0, count / 2 - 1);
     double start = NowMilliseconds();
-    Click(Descendant(sheet, kRemoveSelected));
+    Click(Descendant(sheet, IDC_REMOVE_SELECTED));
     const double removeHalf = NowMilliseconds() - start;
 
     start = NowMilliseconds();
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
 
     const LRESULT before = Count(list);
     start = NowMilliseconds();
-    ::PostMessageA(Descendant(sheet, kAddFile), BM_CLICK, 0, 0);
+    ::PostMessageA(Descendant(sheet, IDC_ADD_FILE), BM_CLICK, 0, 0);
     HWND open = WaitForDialog(sheet);
     const double dialogUp = NowMilliseconds() - start;
     if (!open) return 1;
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     const double addFile = NowMilliseconds() - start;
 
     start = NowMilliseconds();
-    ::PostMessageA(Descendant(sheet, kRemoveAll), BM_CLICK, 0, 0);
+    ::PostMessageA(Descendant(sheet, IDC_REMOVE_ALL), BM_CLICK, 0, 0);
     HWND question = WaitForDialog(sheet);
     const double questionUp = NowMilliseconds() - start;
     if (!question) return 1;

@@ -7,6 +7,9 @@
 // kept), folder mode on a later start, and folder mode on the first start after the
 // configuration sheet was opened on the folder and closed with OK (which also times the
 // sheet's OK); in folder mode the list holds the few pictures.
+// Two more cases show My Photos (the few pictures, copied into its folder) with and without
+// the import of new photos that a full-screen run starts (the photo tool beside the saver's
+// folder, in ..\tools, as in the build); the import starts a moment after the first picture.
 // Other builds of the saver, when given, take every case in turn with the first, so that
 // a loaded machine weighs on all alike. Prints the median and the range in milliseconds.
 #include <windows.h>
@@ -19,7 +22,10 @@
 
 #include "bench/timing.h"
 #include "framework/product_identity.h"
+#include "framework/folder_creation.h"
+#include "framework/photo_tool_location.h"
 #include "saver/core/kept_listing_file.h"
+#include "saver/core/my_photos.h"
 #include "tests/support/process_launch.h"
 
 namespace {
@@ -29,6 +35,9 @@ struct Folder {
     std::string path;
     int count;
 };
+
+// Where the saver shows a case's pictures from.
+enum class Source { List, Folder, MyPhotos, MyPhotosImporting };
 
 std::string PictureName(int index) {
     char name[32];
@@ -64,12 +73,17 @@ std::string ListOf(const Folder& folder) {
 // The saver's settings for one start: the picture list or the folder of `folder` (with the
 // short list beside it, as Setup leaves it), the same position each time, and nothing drawn
 // but the picture (no ticker, no effect, centred).
-void Configure(const Folder& folder, bool folderMode, const Folder& shortList) {
+void Configure(const Folder& folder, Source source, const Folder& shortList) {
     SettingsKey key;
-    key.String("Files", ListOf(folderMode ? shortList : folder));
+    const bool myPhotos = source == Source::MyPhotos || source == Source::MyPhotosImporting;
+    key.String("Files", ListOf(source == Source::List ? folder : shortList));
     key.String("Directory", folder.path);
-    key.String("Current File", folder.path + "\\" + PictureName(folder.count / 2));
-    key.Dword("FileMode", folderMode ? 1 : 0);
+    const std::string shown = myPhotos ? MyPhotosPictureFolder() : folder.path;
+    key.String("Current File", shown + "\\" + PictureName(folder.count / 2));
+    key.Dword("FileMode", source == Source::List ? 0 : myPhotos ? 2 : 1);
+    key.Dword("Photos While Running", source == Source::MyPhotosImporting ? 1 : 0);
+    // A folder without new photos: the import runs as at most runs, finding nothing to make.
+    key.String("Photo Folders", shortList.path + "\\..\\no new photos|");
     key.Dword("DirChangeMode", 0);
     key.Dword("ListChangeMode", 0);
     key.Dword("Change", 2);
@@ -86,9 +100,23 @@ COLORREF CentrePixel() {
     return pixel;
 }
 
+// The few pictures in My Photos' folder, and the photo tool of the build for the saver.
+bool PrepareMyPhotos(const std::string& saver, const Folder& pictures) {
+    const std::string folder = MyPhotosPictureFolder();
+    if (folder.empty() || !CreateFolderPath(folder)) return false;
+    for (int i = 0; i < pictures.count; ++i) {
+        const std::string name = "\\" + PictureName(i);
+        if (!::CopyFileA((pictures.path + name).c_str(), (folder + name).c_str(), FALSE)) return false;
+    }
+    ::CreateDirectoryA((pictures.path + "\\..\\no new photos").c_str(), nullptr);
+    const std::string saverFolder = saver.substr(0, saver.find_last_of("\\/"));
+    SettingsKey().String(kToolsFolderValue, saverFolder + "\\..\\tools");
+    return true;
+}
+
 // Milliseconds from starting the saver until its picture covers the screen's centre;
-// negative when it did not come within 30 s.
-double TimeToFirstPicture(const std::string& saver) {
+// negative when it did not come within 30 s. The saver runs on for `runOnMs` after that.
+double TimeToFirstPicture(const std::string& saver, DWORD runOnMs = 0) {
     ProcessLaunch launch;
     launch.commandLine = CommandLineFor(saver, "/s");
     LaunchedProcess launched;
@@ -104,6 +132,7 @@ double TimeToFirstPicture(const std::string& saver) {
         }
         ::Sleep(2);
     }
+    ::Sleep(runOnMs);
     ::TerminateProcess(processHandle, 0);
     ::WaitForSingleObject(processHandle, 10000);
     // The screen is black again before the next start.
@@ -143,10 +172,12 @@ struct Case {
     std::string saver;
     const char* name;
     const Folder* folder;
-    bool folderMode;
+    Source source;
     bool keptListing;
     std::vector<double> times;
 };
+// Long enough after the first picture for the run's import to have started.
+constexpr DWORD kImportRunOnMs = 2500;
 
 // The first start in a folder after the sheet's OK on it, and that OK: until the sheet
 // closed and until the program ended.
@@ -170,7 +201,7 @@ void Print(const Case& c, bool named) {
 }
 
 void Print(const SheetCase& c, bool named) {
-    Print(Case{c.saver, "folder, after the sheet's OK", c.folder, true, false, c.times}, named);
+    Print(Case{c.saver, "folder, after the sheet's OK", c.folder, Source::Folder, false, c.times}, named);
     std::printf("%-28s %7d pictures: OK to closed, median %.0f ms; to the program's end %.0f ms\n", "  the sheet",
                 c.folder->count, Median(c.closed), Median(c.ended));
 }
@@ -189,23 +220,30 @@ int main(int argc, char** argv) {
     std::vector<Case> cases;
     for (const std::string& saver : savers) {
         for (const Folder* folder : {&small, &large}) {
-            cases.push_back({saver, "list", folder, false, false, {}});
-            cases.push_back({saver, "folder, first start", folder, true, false, {}});
-            cases.push_back({saver, "folder, later start", folder, true, true, {}});
+            cases.push_back({saver, "list", folder, Source::List, false, {}});
+            cases.push_back({saver, "folder, first start", folder, Source::Folder, false, {}});
+            cases.push_back({saver, "folder, later start", folder, Source::Folder, true, {}});
         }
+        cases.push_back({saver, "My Photos, no import", &small, Source::MyPhotos, true, {}});
+        cases.push_back({saver, "My Photos, import starting", &small, Source::MyPhotosImporting, true, {}});
     }
     std::vector<SheetCase> sheetCases;
     for (const std::string& saver : savers) {
         for (const Folder* folder : {&small, &large}) sheetCases.push_back({saver, folder, {}, {}, {}});
     }
+    if (!PrepareMyPhotos(savers.front(), small)) {
+        std::fprintf(stderr, "cannot fill My Photos' folder with the few pictures\n");
+        return 1;
+    }
     // A start that is not counted: the saver's first start loads it from the disk.
-    Configure(small, false, small);
+    Configure(small, Source::List, small);
     TimeToFirstPicture(savers.front());
     for (int run = 0; run < runs; ++run) {
         for (Case& c : cases) {
-            Configure(*c.folder, c.folderMode, small);
+            Configure(*c.folder, c.source, small);
             if (!c.keptListing) ForgetKeptListing(c.folder->path.c_str());
-            const double time = TimeToFirstPicture(c.saver);
+            const double time =
+                TimeToFirstPicture(c.saver, c.source == Source::MyPhotosImporting ? kImportRunOnMs : 0);
             if (time < 0) {
                 std::fprintf(stderr, "%s, %d pictures: no picture within 30 s\n", c.name, c.folder->count);
                 return 1;
@@ -213,7 +251,7 @@ int main(int argc, char** argv) {
             c.times.push_back(time);
         }
         for (SheetCase& c : sheetCases) {
-            Configure(*c.folder, true, small);
+            Configure(*c.folder, Source::Folder, small);
             ForgetKeptListing(c.folder->path.c_str());
             double closed = 0, ended = 0;
             if (!SheetOk(c.saver, &closed, &ended)) {

@@ -7,26 +7,9 @@
 
 #include "framework/folder_creation.h"
 #include "framework/product_identity.h"
-#include "framework/win_handles.h"
+#include "framework/shell_folder.h"
 
 namespace {
-using GetFolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
-
-// The user's local application data folder, from the shell (or its redistributable
-// shfolder.dll) where it has one; Windows 95 without either has none.
-CString LocalApplicationData() {
-    for (const char* library : {"shell32.dll", "shfolder.dll"}) {
-        const UniqueModule module(::LoadLibraryA(library));
-        if (!module) continue;
-        const auto getFolderPath =
-            reinterpret_cast<GetFolderPath>(reinterpret_cast<void*>(::GetProcAddress(module.get(), "SHGetFolderPathA")));
-        char path[MAX_PATH] = {};
-        if (getFolderPath && SUCCEEDED(getFolderPath(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, path)))
-            return CString(path);
-    }
-    return CString();
-}
-
 CString TemporaryFolder() {
     char path[MAX_PATH + 1] = {};
     const DWORD length = ::GetTempPathA(sizeof(path), path);
@@ -60,7 +43,7 @@ bool IsKeptListingFileName(const CString& name) {
 
 std::vector<CString> ProductDataBases() {
     std::vector<CString> bases;
-    for (const CString& base : {LocalApplicationData(), TemporaryFolder()}) {
+    for (const CString& base : {ShellFolderPath(CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE), TemporaryFolder()}) {
         if (!base.IsEmpty()) bases.push_back(base);
     }
     return bases;

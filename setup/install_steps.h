@@ -17,11 +17,18 @@ BOOL ReadListFile(CString* text);
 // there, reporting each file; returns that folder.
 CString CopyInstallationFiles(const CString& saverFile, const std::vector<CString>& pictures,
                               const ProgressReport& report);
+// Copies the photo tool and the DLLs beside it from the current folder into the tools
+// folder under the programs folder, reporting each file. Returns that folder, or empty when
+// the distribution has no photo tool or it could not be copied there.
+CString InstallPhotoTools(const ProgressReport& report);
 // The saver's initial file list, written under the product's registry key.
 void WriteInitialFileList(const CString& productKey, const CString& pictureDir, const std::vector<CString>& pictures);
+// Records the folder of the installed tools under the product's registry key.
+void WriteToolsFolder(const CString& productKey, const CString& toolsFolder);
 // Makes the installed saver the active screen saver (when there is a saver file) and opens
 // the Display control panel on it.
 void MakeActiveSaver(const CString& saverFile);
-// Removes the installed saver, the pictures Setup brought and the settings; the picture
-// folder goes only when it is empty.
+// Removes the installed saver, the pictures Setup brought, the installed tools and the
+// settings; the picture and tools folders go only when they are empty. The pictures made
+// from the user's photos are the user's and stay.
 void RemoveInstallation();

@@ -56,13 +56,15 @@ int CSetupDlg::ReadImageList() {
 }
 
 int CSetupDlg::CopyFiles() {
-    m_strPictureDir =
-        CopyInstallationFiles(m_strSaverFile, m_lstPictures, [this](const CString& text) { ShowStatus(text); });
+    const ProgressReport report = [this](const CString& text) { ShowStatus(text); };
+    m_strPictureDir = CopyInstallationFiles(m_strSaverFile, m_lstPictures, report);
+    m_strToolsFolder = InstallPhotoTools(report);
     return 1;
 }
 
 int CSetupDlg::WriteFileList() {
     WriteInitialFileList(m_strProductKey, m_strPictureDir, m_lstPictures);
+    WriteToolsFolder(m_strProductKey, m_strToolsFolder);
     return 1;
 }
 
@@ -78,6 +80,6 @@ void CSetupDlg::OnUninstall() {
     }
     RemoveInstallation();
     ShowStatus(kStatusUninstallDone);
-    AfxMessageBox(kMsgRemoved, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(CString(kMsgRemoved) + "\n\n" + kMsgPhotosKept, MB_OK | MB_ICONEXCLAMATION);
     PostMessage(WM_CLOSE);
 }

@@ -24,6 +24,8 @@ public:
     CString m_strPictureDir;
     CString m_strProductKey;
     CString m_strSaverFile;
+    // Where the photo tools were installed; empty when they were not.
+    CString m_strToolsFolder;
     HICON m_hIcon;
 
     DECLARE_MESSAGE_MAP()

@@ -11,6 +11,9 @@ constexpr char kMsgConfirmRemove[] = "Are you sure you and to remove the Screen 
 constexpr char kMsgNotRemoved[] = "The Screen Saver was not removed.";
 constexpr char kStatusUninstallDone[] = "Uninstall is complete!";
 constexpr char kMsgRemoved[] = "The Screen Saver was removed from your system.";
+// Follows the removal message: what Uninstall leaves on purpose.
+constexpr char kMsgPhotosKept[] =
+    "The pictures made from your photos were not removed: they are yours, in your Pictures folder.";
 
 // Fixed names of what the installer reads and starts; the names it installs under are the
 // product's (framework/product_identity.h).

@@ -4,26 +4,34 @@
 
 #include <vector>
 
+#include "framework/photo_tool_location.h"
 #include "framework/product_data_folder.h"
 #include "framework/product_identity.h"
-#include "framework/win_handles.h"
+#include "setup/folder_files.h"
 #include "setup/resource_ids.h"
 #include "setup/setup_messages.h"
+#include "setup/tool_files.h"
 #include "setup/windows_directory.h"
 
 namespace {
 // The saver's kept folder listings in `folder`; nothing else there is the saver's.
 void RemoveKeptListings(const CString& folder) {
-    std::vector<CString> listings;
-    WIN32_FIND_DATAA found = {};
-    {
-        const UniqueFind scan(::FindFirstFileA(folder + "\\" + kKeptListingPrefix + "*", &found));
-        if (!scan) return;
-        do {
-            if (IsKeptListingFileName(found.cFileName)) listings.push_back(CString(found.cFileName));
-        } while (::FindNextFileA(scan.get(), &found));
+    for (const CString& name : FileNamesIn(folder + "\\" + kKeptListingPrefix + "*")) {
+        if (IsKeptListingFileName(name)) ::DeleteFileA(folder + "\\" + name);
     }
-    for (const CString& name : listings) ::DeleteFileA(folder + "\\" + name);
+}
+
+// The installed tools in their own folder, at the place Setup installs them (never a folder
+// a registry value names: what is deleted is fixed here), then that folder and the maker's
+// folder above it, each only once empty.
+void RemovePhotoTools() {
+    const CString folder = ToolsInstallFolder();
+    if (folder.IsEmpty()) return;
+    for (const CString& name : FileNamesIn(folder + "\\*")) {
+        if (IsToolFileName(name)) ::DeleteFileA(folder + "\\" + name);
+    }
+    ::RemoveDirectoryA(folder);
+    ::RemoveDirectoryA(folder.Left(folder.ReverseFind('\\')));
 }
 
 // The saver's data folder wherever it may have made one, and the maker's folder above it,
@@ -51,4 +59,5 @@ void RemoveInstallation() {
     // Only an empty folder goes: files the user put there keep it.
     ::RemoveDirectoryA(pictureDir);
     RemoveProductData();
+    RemovePhotoTools();
 }

@@ -40,6 +40,7 @@ BOOL CPictureSaverApp::InitInstance() {
     case RunMode::FullScreen:
         if (::FindWindowA(nullptr, kFullScreenTitle)) return FALSE;
         m_pMainWnd = m_modes.createFullScreen(*this);
+        if (m_pMainWnd) m_photosWhileRunning.StartSoon(request.mode, m_settings);
         return m_pMainWnd != nullptr;
     case RunMode::PasswordChange:
         if (!IsWindows95()) return TRUE;
@@ -49,10 +50,16 @@ BOOL CPictureSaverApp::InitInstance() {
         HWND parent = reinterpret_cast<HWND>(request.previewParent);
         if (!parent || !::IsWindow(parent)) return FALSE;
         m_pMainWnd = m_modes.createPreview(*this, parent);
+        if (m_pMainWnd) m_photosWhileRunning.StartSoon(request.mode, m_settings);
         return m_pMainWnd != nullptr;
     }
     }
     return FALSE;
+}
+
+int CPictureSaverApp::ExitInstance() {
+    m_photosWhileRunning.End();
+    return CWinApp::ExitInstance();
 }
 
 BOOL CPictureSaverApp::LoadSettings() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include "framework/afxwin.h"
 #include "framework/win_handles.h"
+#include "saver/app/photos_while_running.h"
 #include "saver/core/folder_cache.h"
 #include "saver/settings/saver_settings.h"
 #include "saver/slideshow/slideshow_host.h"
@@ -30,6 +31,8 @@ public:
     ~CPictureSaverApp() override;
 
     BOOL InitInstance() override;
+    // The run's import of new photos ends with the run.
+    int ExitInstance() override;
     // The hourglass never shows over the slideshow.
     void DoWaitCursor(int) override {}
 
@@ -58,6 +61,8 @@ private:
     SaverSettings m_settings;
     // The picture folder's listing, kept between changes while the folder stays as it was.
     FolderCache m_folderCache;
+    // The import of new photos that a full-screen run starts.
+    PhotosWhileRunning m_photosWhileRunning;
     // The configuration sheet while configuration mode runs.
     std::unique_ptr<CMainDialog> m_pConfigSheet;
 };

@@ -4,8 +4,10 @@
 #include "saver/settings/setting_values.h"
 
 std::vector<ControlRule> FilesPageRules(int changeMode, int fileMode, int listCount) {
-    const BOOL listMode = fileMode != SOURCE_DIRECTORY;
     const BOOL directoryMode = fileMode == SOURCE_DIRECTORY;
+    // My Photos shows a folder's pictures, in the orders of a directory.
+    const BOOL folderMode = directoryMode || fileMode == SOURCE_MY_PHOTOS;
+    const BOOL listMode = !folderMode;
     const BOOL seconds = changeMode == CHANGE_AFTER_SECONDS;
     const BOOL cycles = changeMode != CHANGE_NEVER;
     return {
@@ -13,10 +15,10 @@ std::vector<ControlRule> FilesPageRules(int changeMode, int fileMode, int listCo
         {IDC_CHANGE_SECONDS, seconds, TRUE},
         {IDC_SECONDS_SPIN, seconds, TRUE},
         {IDC_SECONDS_LABEL, seconds, TRUE},
-        {IDC_CYCLE_GROUP, cycles, directoryMode},
-        {IDC_CYCLE_ALPHABETICAL, cycles, directoryMode},
-        {IDC_CYCLE_RANDOM, cycles, directoryMode},
-        {IDC_CYCLE_ONCE, cycles, directoryMode},
+        {IDC_CYCLE_GROUP, cycles, folderMode},
+        {IDC_CYCLE_ALPHABETICAL, cycles, folderMode},
+        {IDC_CYCLE_RANDOM, cycles, folderMode},
+        {IDC_CYCLE_ONCE, cycles, folderMode},
         {IDC_LIST_IN_ORDER, cycles, listMode},
         {IDC_LIST_RANDOM_ONCE, cycles, listMode},
         {IDC_DIRECTORY_NOTE, TRUE, directoryMode},
@@ -26,6 +28,25 @@ std::vector<ControlRule> FilesPageRules(int changeMode, int fileMode, int listCo
         {IDC_FILE_LIST_NOTE, TRUE, listMode},
         {IDC_ADD_FILE, TRUE, listMode},
         {IDC_REMOVE_ALL, TRUE, listMode},
+    };
+}
+
+std::vector<ControlRule> MyPhotosRules(const MyPhotosView& view) {
+    const BOOL shown = view.shown;
+    const BOOL idle = !view.importing;
+    return {
+        {IDC_PHOTO_FOLDERS, TRUE, shown},
+        {IDC_ADD_PHOTO_FOLDER, idle, shown},
+        {IDC_REMOVE_PHOTO_FOLDER, idle && view.folderSelected, shown},
+        {IDC_PHOTO_SUBFOLDERS, idle, shown},
+        {IDC_PHOTOS_WHILE_RUNNING, TRUE, shown},
+        {IDC_PHOTOS_STATUS, TRUE, shown},
+        {IDC_BRING_IN_NOW, view.folderCount > 0 || view.picturesShown, shown && idle},
+        {IDC_CANCEL_IMPORT, TRUE, shown && view.importing},
+        {IDC_IMPORT_PROGRESS, TRUE, shown && view.importing},
+        {IDC_IMPORT_PHOTO, TRUE, shown && (view.importing || view.hasOutcome)},
+        {IDC_SHOW_FAILURES, view.failures > 0, shown && idle && view.failures > 0},
+        {IDC_PHOTOS_HINT, TRUE, shown},
     };
 }
 

@@ -1,85 +1,78 @@
 #include "saver/config/sheet_settings.h"
 
+#include <tuple>
+#include <type_traits>
+
+namespace {
+// A setting of the record and the member of a page that shows it.
+template <class Page, class Member, class Field>
+struct SharedSetting {
+    Page CMainDialog::*page;
+    Member Page::*member;
+    Field SaverSettings::*field;
+};
+
+template <class Page, class Member, class Field>
+constexpr SharedSetting<Page, Member, Field> Share(Page CMainDialog::*page, Member Page::*member,
+                                                   Field SaverSettings::*field) {
+    return {page, member, field};
+}
+
+// Both directions copy these, each a row: a setting added here goes to the sheet and back.
+constexpr auto kSharedSettings = std::make_tuple(
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_nChangeMode, &SaverSettings::Change),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_dwChangeTime, &SaverSettings::ChangeTime),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_nFileMode, &SaverSettings::FileMode),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_strDirectory, &SaverSettings::Directory),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_nCycleMode, &SaverSettings::DirChangeMode),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_nListOrder, &SaverSettings::ListChangeMode),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_strFiles, &SaverSettings::Files),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_strLastDir, &SaverSettings::LastDir),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_strPhotoFolders, &SaverSettings::PhotoFolders),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_bPhotoSubfolders, &SaverSettings::PhotoSubfolders),
+    Share(&CMainDialog::m_pageFiles, &CFilesPropPage::m_bPhotosWhileRunning, &SaverSettings::PhotosWhileRunning),
+    Share(&CMainDialog::m_pageImage, &CImagePropDialog::m_nMovement, &SaverSettings::Movement),
+    Share(&CMainDialog::m_pageImage, &CImagePropDialog::m_nFloatSpeed, &SaverSettings::FloatSpeed),
+    Share(&CMainDialog::m_pageImage, &CImagePropDialog::m_nRandomSpeed, &SaverSettings::RandomSpeed),
+    Share(&CMainDialog::m_pageImage, &CImagePropDialog::m_dwMaxWidth, &SaverSettings::MaxWidth),
+    Share(&CMainDialog::m_pageImage, &CImagePropDialog::m_dwMaxHeight, &SaverSettings::MaxHeight),
+    Share(&CMainDialog::m_pageImage, &CImagePropDialog::m_bStretchToMax, &SaverSettings::Stretch),
+    Share(&CMainDialog::m_pageImage, &CImagePropDialog::m_bEveryMonitor, &SaverSettings::PicturesOnEveryMonitor),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_strPersonalMessage, &SaverSettings::PersonalMessage),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_nDateFormat, &SaverSettings::DateFormat),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_nTimeFormat, &SaverSettings::TimeFormat),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bIncludeExtension, &SaverSettings::UseExtension),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bIncludePath, &SaverSettings::UsePath),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bNoMovement, &SaverSettings::UseMovement),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bShowDate, &SaverSettings::ShowDate),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bShowMillenniumCountDown,
+          &SaverSettings::ShowMillenniumCountDown),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bShowTime, &SaverSettings::ShowTime),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bShowElapsedTime, &SaverSettings::ShowElapsedTime),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bShowFileName, &SaverSettings::ShowFileName),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bShowPersonalMessage, &SaverSettings::ShowPersonalMessage),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_bShowTicker, &SaverSettings::ShowTicker),
+    Share(&CMainDialog::m_pageTicker, &CTickerPropPage::m_crFontColor, &SaverSettings::FontColor),
+    Share(&CMainDialog::m_pageTransitions, &CTransitions::m_bEnableTransition, &SaverSettings::EnableTransitionEffect),
+    Share(&CMainDialog::m_pageTransitions, &CTransitions::m_bAutoTransition, &SaverSettings::AutoTransitionEffect),
+    Share(&CMainDialog::m_pageTransitions, &CTransitions::m_nEffect, &SaverSettings::CurrentTransitionEffect));
+
+template <class Visit>
+void ForEachSharedSetting(Visit visit) {
+    std::apply([&](const auto&... setting) { (visit(setting), ...); }, kSharedSettings);
+}
+}
+
 void CopyRecordToSheet(const SaverSettings& s, CMainDialog& sheet) {
-    CFilesPropPage& files = sheet.m_pageFiles;
-    files.m_nChangeMode = s.Change;
-    files.m_dwChangeTime = static_cast<DWORD>(s.ChangeTime);
-    files.m_nFileMode = s.FileMode;
-    files.m_strDirectory = s.Directory;
-    files.m_nCycleMode = s.DirChangeMode;
-    files.m_nListOrder = s.ListChangeMode;
-    files.m_strFiles = s.Files;
-    files.m_strLastDir = s.LastDir;
-
-    CImagePropDialog& image = sheet.m_pageImage;
-    image.m_nMovement = s.Movement;
-    image.m_nFloatSpeed = s.FloatSpeed;
-    image.m_nRandomSpeed = s.RandomSpeed;
-    image.m_dwMaxWidth = static_cast<DWORD>(s.MaxWidth);
-    image.m_dwMaxHeight = static_cast<DWORD>(s.MaxHeight);
-    image.m_bStretchToMax = s.Stretch;
-    image.m_bEveryMonitor = s.PicturesOnEveryMonitor;
-
-    CTickerPropPage& ticker = sheet.m_pageTicker;
-    ticker.m_strPersonalMessage = s.PersonalMessage;
-    ticker.m_nDateFormat = s.DateFormat;
-    ticker.m_nTimeFormat = s.TimeFormat;
-    ticker.m_bIncludeExtension = s.UseExtension;
-    ticker.m_bIncludePath = s.UsePath;
-    ticker.m_bNoMovement = s.UseMovement;
-    ticker.m_bShowDate = s.ShowDate;
-    ticker.m_bShowMillenniumCountDown = s.ShowMillenniumCountDown;
-    ticker.m_bShowTime = s.ShowTime;
-    ticker.m_bShowElapsedTime = s.ShowElapsedTime;
-    ticker.m_bShowFileName = s.ShowFileName;
-    ticker.m_bShowPersonalMessage = s.ShowPersonalMessage;
-    ticker.m_bShowTicker = s.ShowTicker;
-    ticker.m_crFontColor = s.FontColor;
-
-    CTransitions& transitions = sheet.m_pageTransitions;
-    transitions.m_bEnableTransition = s.EnableTransitionEffect;
-    transitions.m_bAutoTransition = s.AutoTransitionEffect;
-    transitions.m_nEffect = s.CurrentTransitionEffect;
+    ForEachSharedSetting([&](const auto& setting) {
+        auto& member = sheet.*setting.page.*setting.member;
+        member = static_cast<std::remove_reference_t<decltype(member)>>(s.*setting.field);
+    });
 }
 
 void CopySheetToRecord(const CMainDialog& sheet, SaverSettings& s) {
-    const CFilesPropPage& files = sheet.m_pageFiles;
-    s.Change = files.m_nChangeMode;
-    s.ChangeTime = static_cast<int>(files.m_dwChangeTime);
-    s.FileMode = files.m_nFileMode;
-    s.Directory = files.m_strDirectory;
-    s.DirChangeMode = files.m_nCycleMode;
-    s.ListChangeMode = files.m_nListOrder;
-    s.Files = files.m_strFiles;
-    s.LastDir = files.m_strLastDir;
-
-    const CImagePropDialog& image = sheet.m_pageImage;
-    s.Movement = image.m_nMovement;
-    s.FloatSpeed = image.m_nFloatSpeed;
-    s.RandomSpeed = image.m_nRandomSpeed;
-    s.MaxWidth = static_cast<int>(image.m_dwMaxWidth);
-    s.MaxHeight = static_cast<int>(image.m_dwMaxHeight);
-    s.Stretch = image.m_bStretchToMax;
-    s.PicturesOnEveryMonitor = image.m_bEveryMonitor;
-
-    const CTickerPropPage& ticker = sheet.m_pageTicker;
-    s.PersonalMessage = ticker.m_strPersonalMessage;
-    s.DateFormat = ticker.m_nDateFormat;
-    s.TimeFormat = ticker.m_nTimeFormat;
-    s.UseExtension = ticker.m_bIncludeExtension;
-    s.UsePath = ticker.m_bIncludePath;
-    s.UseMovement = ticker.m_bNoMovement;
-    s.ShowDate = ticker.m_bShowDate;
-    s.ShowMillenniumCountDown = ticker.m_bShowMillenniumCountDown;
-    s.ShowTime = ticker.m_bShowTime;
-    s.ShowElapsedTime = ticker.m_bShowElapsedTime;
-    s.ShowFileName = ticker.m_bShowFileName;
-    s.ShowPersonalMessage = ticker.m_bShowPersonalMessage;
-    s.ShowTicker = ticker.m_bShowTicker;
-    s.FontColor = ticker.m_crFontColor;
-
-    const CTransitions& transitions = sheet.m_pageTransitions;
-    s.EnableTransitionEffect = transitions.m_bEnableTransition;
-    s.AutoTransitionEffect = transitions.m_bAutoTransition;
-    s.CurrentTransitionEffect = transitions.m_nEffect;
+    ForEachSharedSetting([&](const auto& setting) {
+        auto& field = s.*setting.field;
+        field = static_cast<std::remove_reference_t<decltype(field)>>(sheet.*setting.page.*setting.member);
+    });
 }

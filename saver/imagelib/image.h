@@ -6,16 +6,8 @@
 #include "framework/cobject.h"
 #include "framework/cstring.h"
 #include "framework/gdi.h"
+#include "saver/core/picture_formats.h"
 #include "saver/imagelib/image_impl.h"
-
-enum {
-    FORMAT_BY_EXTENSION = -1,
-    FORMAT_BMP = 0,
-    FORMAT_JPG = 1,
-    FORMAT_GIF = 2,
-    FORMAT_XPM = 3,
-    FORMAT_PNG = 4,
-};
 
 // The picture the program works with: picks the format implementation for a file, reads
 // it at once, and forwards every query, pixel, palette and drawing operation to it.

@@ -1,12 +1,6 @@
 #pragma once
 
-// Format code of a path's extension (the text after the last '.', letter case ignored), or
-// FORMAT_BY_EXTENSION (-1) when it has none or it is not one of the known keys.
+// Format code of a path's extension (the text after the last '.', letter case ignored) as
+// the saver's extensions of the format table give it, or FORMAT_BY_EXTENSION (-1) when it
+// has none or it is not one of them.
 int FormatOfPath(const char* path);
-
-struct ExtensionEntry {
-    const char* key;
-    int format;
-};
-// The known keys, sorted for the binary search.
-extern const ExtensionEntry kExtensionTable[5];

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "framework/cstring.h"
 #include "framework/gdi.h"
@@ -100,6 +101,8 @@ public:
     explicit CJpegImageImpl(const char* path) : CFileImageImpl(path) {}
     BOOL Read(const char* path) override;
     BOOL Write(const char* path) override;
+    // The JPEG stream Write puts in the file, at `quality`.
+    BOOL Encode(std::vector<BYTE>* jpeg) const;
 
     int quality = 30;
 };

@@ -1,5 +1,6 @@
 #include "saver/imagelib/jpeg_probe.h"
 
+#include <memory>
 #include <new>
 
 #include "saver/imagelib/jpeg_support.h"
@@ -9,30 +10,34 @@ namespace {
 struct JpegProbeJob {
     jpeg_decompress_struct cinfo;
     JpegErrorManager error;
+    const BYTE* data;
+    size_t size;
+    int width;
+    int height;
+    bool decoded;
 };
 
-BOOL ReadFrameSize(JpegProbeJob* job, const BYTE* data, size_t size, int* width, int* height) {
+bool ReadFrameSize(JpegProbeJob* job) {
     j_decompress_ptr cinfo = &job->cinfo;
-    cinfo->err = InstallJpegErrorManager(&job->error);
-    if (setjmp(job->error.recovery)) {
-        jpeg_destroy_decompress(cinfo);
-        return FALSE;
-    }
-    jpeg_create_decompress(cinfo);
-    jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
+    jpeg_mem_src(cinfo, job->data, static_cast<unsigned long>(job->size));
     jpeg_read_header(cinfo, TRUE);
-    *width = static_cast<int>(cinfo->image_width);
-    *height = static_cast<int>(cinfo->image_height);
-    jpeg_destroy_decompress(cinfo);
-    return TRUE;
+    job->width = static_cast<int>(cinfo->image_width);
+    job->height = static_cast<int>(cinfo->image_height);
+    return true;
 }
 }
 
 BOOL ProbeJpegStream(const BYTE* data, size_t size, int* width, int* height) {
     if (size == 0 || size > 0xFFFFFFFFu) return FALSE;
-    JpegProbeJob* job = new (std::nothrow) JpegProbeJob();
+    std::unique_ptr<JpegProbeJob> job(new (std::nothrow) JpegProbeJob());
     if (!job) return FALSE;
-    const BOOL probed = ReadFrameSize(job, data, size, width, height);
-    delete job;
-    return probed;
+    job->data = data;
+    job->size = size;
+    job->cinfo.err = InstallJpegErrorManager(&job->error);
+    const bool probed = RunJpegDecode(job.get(), ReadFrameSize);
+    if (probed) {
+        *width = job->width;
+        *height = job->height;
+    }
+    return probed ? TRUE : FALSE;
 }

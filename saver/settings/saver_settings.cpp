@@ -6,6 +6,8 @@
 
 const char kCurrentFileValue[] = "Current File";
 const char kRoundSeedValue[] = "Round Seed";
+const char kPhotoFoldersValue[] = "Photo Folders";
+const char kPhotoSubfoldersValue[] = "Photo Subfolders";
 const char kFolderListingValue[] = "Folder Listing";
 
 namespace {
@@ -57,8 +59,8 @@ void VisitSettings(Settings& s, const SaverSettings& d, Visitor& v) {
     v.Int("LeaveTails", s.LeaveTails, d.LeaveTails);
     v.Int("PicturesOnEveryMonitor", s.PicturesOnEveryMonitor, d.PicturesOnEveryMonitor);
     v.Int("ListChangeMode", s.ListChangeMode, d.ListChangeMode);
-    v.Text("Photo Folders", s.PhotoFolders, d.PhotoFolders);
-    v.Int("Photo Subfolders", s.PhotoSubfolders, d.PhotoSubfolders);
+    v.Text(kPhotoFoldersValue, s.PhotoFolders, d.PhotoFolders);
+    v.Int(kPhotoSubfoldersValue, s.PhotoSubfolders, d.PhotoSubfolders);
     v.Int("Photos While Running", s.PhotosWhileRunning, d.PhotosWhileRunning);
 }
 

@@ -63,6 +63,10 @@ struct SaverSettings {
 extern const char kCurrentFileValue[];
 // The value that records the seed of the shuffled round.
 extern const char kRoundSeedValue[];
+// The photo folders and the subfolder choice, which Bring In Now also writes alone, since the
+// import reads them from the registry.
+extern const char kPhotoFoldersValue[];
+extern const char kPhotoSubfoldersValue[];
 // A value the saver no longer reads and removes where it finds it: a folder's listing, too
 // large for the registry, which the slideshow keeps in a file instead.
 extern const char kFolderListingValue[];

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "saver/core/my_photos.h"
 #include "saver/core/picture_order.h"
 #include "saver/core/picture_round.h"
 #include "saver/core/random.h"
@@ -93,7 +94,7 @@ CString NextFromFolder(SettingsRecord& record, FolderCache& folder, const CStrin
 BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache& folder) {
     SaverSettings& s = record.Settings();
     // The file list never fails.
-    if (s.FileMode != SOURCE_DIRECTORY) {
+    if (!ShowsFolder(s)) {
         if (ShowsShuffledRound(s)) {
             const CString next = NextOfRound(record, SplitFileList(s.Files), s.CurrentFile);
             // A list without a picture path gives its first entry, as the list order does.
@@ -104,20 +105,29 @@ BOOL AdvanceToNextPicture(SettingsRecord& record, UniqueFind& scan, FolderCache&
         record.WriteCurrentFile();
         return TRUE;
     }
-    if (s.Directory.IsEmpty()) return FALSE;
-    folder.Refresh(s.Directory, scan);
+    const CString directory = ShownFolder(s);
+    if (directory.IsEmpty()) return FALSE;
+    folder.Refresh(directory, scan);
     const CString next = NextFromFolder(record, folder, NameOfPath(s.CurrentFile));
     folder.Keep();
     if (next.IsEmpty()) {
         s.CurrentFile.Empty();
         return FALSE;
     }
-    s.CurrentFile = s.Directory + "\\" + next;
+    s.CurrentFile = directory + "\\" + next;
     record.WriteCurrentFile();
     return TRUE;
 }
 
 bool ShowsShuffledRound(const SaverSettings& settings) {
-    return settings.FileMode == SOURCE_DIRECTORY ? settings.DirChangeMode == ORDER_RANDOM_ONCE
-                                                 : settings.ListChangeMode == LIST_RANDOM_ONCE;
+    return ShowsFolder(settings) ? settings.DirChangeMode == ORDER_RANDOM_ONCE
+                                 : settings.ListChangeMode == LIST_RANDOM_ONCE;
+}
+
+bool ShowsFolder(const SaverSettings& settings) {
+    return settings.FileMode == SOURCE_DIRECTORY || settings.FileMode == SOURCE_MY_PHOTOS;
+}
+
+CString ShownFolder(const SaverSettings& settings) {
+    return settings.FileMode == SOURCE_MY_PHOTOS ? CString(MyPhotosPictureFolder()) : settings.Directory;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "saver/slideshow/current_file_advance.h"
+
 BOOL PictureDealer::DealNext(Seat seat, SaverSettings& settings, const Advance& advance) {
     BOOL moved = advance();
     // With as many pictures as windows, the sorted orders reach a free one within one
@@ -17,7 +19,7 @@ BOOL PictureDealer::DealNext(Seat seat, SaverSettings& settings, const Advance& 
 }
 
 BOOL PictureDealer::AdvanceSorted(SaverSettings& settings, const Advance& advance) {
-    if (settings.FileMode != SOURCE_DIRECTORY) return advance();
+    if (!ShowsFolder(settings)) return advance();
     const int chosenOrder = settings.DirChangeMode;
     settings.DirChangeMode = ORDER_ALPHABETICAL;
     const BOOL moved = advance();

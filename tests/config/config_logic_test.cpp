@@ -9,7 +9,9 @@
 #include "saver/config/file_list_string.h"
 #include "saver/settings/file_list_format.h"
 #include "saver/config/page_rules.h"
+#include "saver/config/photo_import_runner.h"
 #include "saver/resources/config_ids.h"
+#include "saver/settings/setting_values.h"
 
 namespace {
 
@@ -135,6 +137,70 @@ TEST(PageRules, FilesPage) {
         for (int id : {IDC_FILE_LIST, IDC_FILE_LIST_NOTE, IDC_ADD_FILE, IDC_REMOVE_SELECTED, IDC_REMOVE_ALL})
             EXPECT_EQ(RuleFor(rules, id, &ControlRule::visible), !c.directoryShown);
     }
+}
+
+TEST(PageRules, MyPhotosShowsTheFolderOrdersAndNoOtherSource) {
+    const auto rules = FilesPageRules(CHANGE_AFTER_SECONDS, SOURCE_MY_PHOTOS, 2);
+    for (int id : {IDC_CYCLE_GROUP, IDC_CYCLE_ALPHABETICAL, IDC_CYCLE_RANDOM, IDC_CYCLE_ONCE}) {
+        EXPECT_TRUE(RuleFor(rules, id, &ControlRule::visible)) << id;
+        EXPECT_TRUE(RuleFor(rules, id, &ControlRule::enabled)) << id;
+    }
+    for (int id : {IDC_FILE_LIST, IDC_ADD_FILE, IDC_LIST_IN_ORDER, IDC_DIRECTORY, IDC_SELECT_DIRECTORY})
+        EXPECT_FALSE(RuleFor(rules, id, &ControlRule::visible)) << id;
+}
+
+TEST(PageRules, MyPhotosGroupFollowsTheImport) {
+    struct Case {
+        const char* what;
+        MyPhotosView view;
+        int id;
+        BOOL enabled, visible;
+    };
+    const Case cases[] = {
+        {"another source", {FALSE, 1, TRUE, TRUE, FALSE, FALSE, 0}, IDC_BRING_IN_NOW, TRUE, FALSE},
+        {"no folders, nothing shown", {TRUE, 0, FALSE, FALSE, FALSE, FALSE, 0}, IDC_BRING_IN_NOW, FALSE, TRUE},
+        // An empty list still takes the pictures of removed folders away.
+        {"no folders, pictures shown", {TRUE, 0, FALSE, TRUE, FALSE, FALSE, 0}, IDC_BRING_IN_NOW, TRUE, TRUE},
+        {"importing hides Bring In Now", {TRUE, 1, FALSE, FALSE, TRUE, FALSE, 0}, IDC_BRING_IN_NOW, TRUE, FALSE},
+        {"importing shows Cancel", {TRUE, 1, FALSE, FALSE, TRUE, FALSE, 0}, IDC_CANCEL_IMPORT, TRUE, TRUE},
+        {"importing shows the bar", {TRUE, 1, FALSE, FALSE, TRUE, FALSE, 0}, IDC_IMPORT_PROGRESS, TRUE, TRUE},
+        {"idle hides the bar", {TRUE, 1, FALSE, FALSE, FALSE, TRUE, 0}, IDC_IMPORT_PROGRESS, TRUE, FALSE},
+        {"folders fixed while importing", {TRUE, 1, TRUE, FALSE, TRUE, FALSE, 0}, IDC_REMOVE_PHOTO_FOLDER, FALSE, TRUE},
+        {"remove needs a selection", {TRUE, 1, FALSE, FALSE, FALSE, FALSE, 0}, IDC_REMOVE_PHOTO_FOLDER, FALSE, TRUE},
+        {"remove with a selection", {TRUE, 1, TRUE, FALSE, FALSE, FALSE, 0}, IDC_REMOVE_PHOTO_FOLDER, TRUE, TRUE},
+        {"failures after the end", {TRUE, 1, FALSE, FALSE, FALSE, TRUE, 2}, IDC_SHOW_FAILURES, TRUE, TRUE},
+        {"no failures", {TRUE, 1, FALSE, FALSE, FALSE, TRUE, 0}, IDC_SHOW_FAILURES, FALSE, FALSE},
+        {"the summary stays", {TRUE, 1, FALSE, FALSE, FALSE, TRUE, 0}, IDC_IMPORT_PHOTO, TRUE, TRUE},
+    };
+    for (const Case& c : cases) {
+        const auto rules = MyPhotosRules(c.view);
+        EXPECT_EQ(RuleFor(rules, c.id, &ControlRule::enabled), c.enabled) << c.what;
+        EXPECT_EQ(RuleFor(rules, c.id, &ControlRule::visible), c.visible) << c.what;
+    }
+}
+
+TEST(ImportLines, WholeLinesOnlyAndNoneLongerThanTheLimit) {
+    std::string pending;
+    std::vector<std::string> lines;
+    bool dropping = false;
+    pending = "one\ntw";
+    TakeCompleteLines(pending, lines, 8, dropping);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one"}));
+    EXPECT_EQ(pending, "tw");
+    pending += "o\n\nthree\r\n";
+    TakeCompleteLines(pending, lines, 8, dropping);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "three\r"}));
+    // A line that outgrows the limit is dropped whole, however it arrives.
+    lines.clear();
+    pending = "0123456789";
+    TakeCompleteLines(pending, lines, 8, dropping);
+    EXPECT_TRUE(pending.empty());
+    pending = "more of it\nnext\n";
+    TakeCompleteLines(pending, lines, 8, dropping);
+    EXPECT_EQ(lines, (std::vector<std::string>{"next"}));
+    pending = "123456789\nok\n";
+    TakeCompleteLines(pending, lines, 8, dropping);
+    EXPECT_EQ(lines, (std::vector<std::string>{"next", "ok"}));
 }
 
 TEST(PageRules, TickerPageNarrowsOnlyWhileTheTickerIsShown) {

@@ -113,6 +113,8 @@ TEST_F(ConfigTest, EveryPageShowsItsTextsWholeAndNoControlsOverlap) {
         user.SelectPage(FILES_PAGE);
         user.Click(IDC_USE_DIRECTORY);  // the other group of the Files page
         CheckPage(user, "Files (directory)");
+        user.Click(IDC_USE_MY_PHOTOS);
+        CheckPage(user, "Files (My Photos)");
     });
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/image_format.h"
 
@@ -20,10 +18,6 @@ TEST(ImageFormat, ExtensionLookup) {
         {"a.{ng", FORMAT_BY_EXTENSION},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatOfPath(c.path), c.format) << c.path;
-}
-
-TEST(ImageFormat, TableIsSortedForTheSearch) {
-    for (int i = 1; i < 5; ++i) EXPECT_LT(std::strcmp(kExtensionTable[i - 1].key, kExtensionTable[i].key), 0);
 }
 
 TEST(ImageObject, ImplementationFollowsTheFormat) {

@@ -21,6 +21,29 @@ TEST(SizeBox, FitsInsideKeepingTheAspectAndNeverEnlarges) {
     }
 }
 
+TEST(SizeBox, FitsThePictureUprightAndGivesItsStoredSize) {
+    const struct {
+        PictureSize stored;
+        int orientation;
+        PictureSize upright, made;
+    } cases[] = {
+        {{6000, 4000}, 1, {6000, 4000}, {1536, 1024}},  // as taken
+        {{6000, 4000}, 3, {6000, 4000}, {1536, 1024}},  // half a turn keeps the sides
+        {{6000, 4000}, 6, {4000, 6000}, {1228, 818}},   // a quarter turn: tall upright, height bound
+        {{4000, 6000}, 8, {6000, 4000}, {1024, 1536}},  // stored tall, wide upright
+        {{6000, 4000}, 5, {4000, 6000}, {1228, 818}},   // mirrored along a diagonal
+        {{6000, 4000}, 9, {6000, 4000}, {1536, 1024}},  // not an orientation: as stored
+    };
+    for (const auto& c : cases) {
+        const PictureSize upright = UprightSize(c.stored, c.orientation);
+        EXPECT_EQ(upright.width, c.upright.width) << c.orientation;
+        EXPECT_EQ(upright.height, c.upright.height) << c.orientation;
+        const PictureSize made = FitUprightInside(c.stored, c.orientation, {1536, 1228});
+        EXPECT_EQ(made.width, c.made.width) << c.orientation;
+        EXPECT_EQ(made.height, c.made.height) << c.orientation;
+    }
+}
+
 TEST(SizeBox, DecodesAtTheSmallestScaleLeavingAboutTwiceTheTarget) {
     const struct {
         PictureSize stored, target;

@@ -6,6 +6,7 @@
 
 #include "setup/image_list.h"
 #include "setup/install_values.h"
+#include "setup/tool_files.h"
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST(ScreenSaverEntry, ShortPathWhenThereIsOneElseTheFullPath) {
     EXPECT_EQ(ScreenSaverIniValue("C:\\windows\\Pictavo Velorin.SCR", "C:\\windows\\PICT~DUY.SCR").str(),
               "C:\\windows\\PICT~DUY.SCR");
     EXPECT_EQ(ScreenSaverIniValue("C:\\windows\\Pictavo Velorin.SCR", "").str(), "C:\\windows\\Pictavo Velorin.SCR");
+}
+
+TEST(ToolFiles, ThePhotoToolAndEveryDllInAnyCase) {
+    struct Case {
+        const char* name;
+        BOOL tool;
+    } const cases[] = {
+        {"pixtool.exe", TRUE},   {"PIXTOOL.EXE", TRUE},    {"libheif.dll", TRUE},     {"avcodec-59.dll", TRUE},
+        {"AVUTIL-57.DLL", TRUE}, {".dll", FALSE},          {"dll", FALSE},            {"libheif.dll.txt", FALSE},
+        {"pixtool.exe.bak", FALSE}, {"Images.scr", FALSE}, {"images.lst", FALSE},     {"..\\evil.dll", FALSE},
+        {"sub/x.dll", FALSE},    {"pixtool2.exe", FALSE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsToolFileName(c.name), c.tool) << c.name;
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ std::string InstalledSaverPath() { return WindowsDir() + "\\" + kInstalledSaverN
 std::string PictureFolder() { return WindowsDir() + "\\" + kPictureFolderName; }
 std::string SystemIniPath() { return WindowsDir() + "\\system.ini"; }
 
+std::string ToolsFolder() {
+    char programs[MAX_PATH + 1] = {};
+    ::ExpandEnvironmentStringsA("%ProgramFiles%", programs, sizeof(programs));
+    return std::string(programs) + "\\" + kCompanyKey + "\\" + kProductTitle;
+}
+
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -67,6 +73,9 @@ void RemoveInstallation() {
     for (const FolderEntry& entry : ListFolder(PictureFolder() + "\\*"))
         ::DeleteFileA((PictureFolder() + "\\" + entry.name).c_str());
     ::RemoveDirectoryA(PictureFolder().c_str());
+    for (const FolderEntry& entry : ListFolder(ToolsFolder() + "\\*"))
+        ::DeleteFileA((ToolsFolder() + "\\" + entry.name).c_str());
+    ::RemoveDirectoryA(ToolsFolder().c_str());
     DeleteSaverKey();
 }
 
@@ -84,6 +93,7 @@ MachineStateGuard::~MachineStateGuard() {
 }
 
 std::string PictureContents(const std::string& name) { return "picture file " + name + "\n"; }
+std::string ToolContents(const std::string& name) { return "MZ tool " + name + " of the test distribution\n"; }
 std::string SaverContents() { return "MZ saver program of the test distribution\n"; }
 
 std::string MakeDistribution(const std::string& name, const std::string& listText,

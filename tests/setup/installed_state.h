@@ -7,6 +7,8 @@ std::string WindowsDir();
 std::string InstalledSaverPath();
 std::string PictureFolder();
 std::string SystemIniPath();
+// Where Setup installs the photo tools: the product's folder under %ProgramFiles%.
+std::string ToolsFolder();
 
 // The whole file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
@@ -17,7 +19,8 @@ std::string ScreenSaveActiveFlag();
 void SetScreenSaveActiveFlag(const std::string& value);
 bool ProductKeyExists();
 
-// Removes the installed saver, the picture folder with everything in it and the settings.
+// Removes the installed saver, the picture folder and the tools folder with everything in
+// them, and the settings.
 void RemoveInstallation();
 
 // Keeps system.ini and the screen-saver flag as they were before a test, and leaves no
@@ -41,6 +44,8 @@ private:
 // small picture file for each name in `pictures` (each with its own contents).
 std::string MakeDistribution(const std::string& name, const std::string& listText,
                              const std::vector<std::string>& pictures);
+// The contents a test gives a tool file (pixtool.exe, a DLL) it puts into a distribution.
+std::string ToolContents(const std::string& name);
 // The contents MakeDistribution gives the picture `name` and the saver file.
 std::string PictureContents(const std::string& name);
 std::string SaverContents();

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "framework/file_checks.h"
+#include "framework/folder_creation.h"
 #include "framework/product_data_folder.h"
+#include "saver/core/my_photos.h"
 #include "tests/setup/installed_state.h"
 #include "tests/setup/setup_run.h"
 #include "tests/support/registry_fixture.h"
@@ -12,6 +14,8 @@
 
 namespace {
 
+const char kPhotosKept[] =
+    "The pictures made from your photos were not removed: they are yours, in your Pictures folder.";
 const char kInstallDone[] =
     "Setup is complete.  You will now be given to opportunity to configure the screen saver.";
 
@@ -152,14 +156,53 @@ TEST_F(SetupProgram, NamesThatLeaveThePictureFolderAreNotInstalled) {
     ::DeleteFileA((dist + "\\..\\outside.pix").c_str());
 }
 
+// The photo tool and the DLLs beside it, in any letter case, as a distribution has them.
+const std::vector<std::string> kToolFiles = {"pixtool.exe", "libheif.dll", "avcodec-59.dll", "AVUTIL-57.DLL"};
+
+std::string MakeDistributionWithTools(const std::string& name, const std::vector<std::string>& tools) {
+    const std::string dist = MakeDistribution(name, CompleteList({"one.pix"}), {"one.pix"});
+    for (const std::string& tool : tools) WriteWholeFile(dist + "\\" + tool, ToolContents(tool));
+    return dist;
+}
+
+TEST_F(SetupProgram, ContinueInstallsThePhotoToolsInTheProgramsFolder) {
+    const std::string dist = MakeDistributionWithTools("setup_tools", kToolFiles);
+    // Neither a text file nor a folder named like a DLL is a tool.
+    WriteWholeFile(dist + "\\notes.txt", "notes");
+    ::CreateDirectoryA((dist + "\\plugins.dll").c_str(), nullptr);
+    InstallFrom(dist);
+
+    for (const std::string& tool : kToolFiles)
+        EXPECT_EQ(ReadWholeFile(ToolsFolder() + "\\" + tool), ToolContents(tool)) << tool;
+    EXPECT_FALSE(FileExists(ToolsFolder() + "\\notes.txt"));
+    EXPECT_FALSE(PathExists(ToolsFolder() + "\\plugins.dll"));
+    // Nothing of the tools in the Windows directory, where other programs would find a DLL.
+    for (const std::string& tool : kToolFiles) EXPECT_FALSE(FileExists(WindowsDir() + "\\" + tool)) << tool;
+    std::string recorded;
+    ASSERT_TRUE(ReadSaverString("Tools Folder", &recorded));
+    EXPECT_EQ(recorded, ToolsFolder());
+    // The distribution keeps its photo tool for the command line.
+    EXPECT_TRUE(FileExists(dist + "\\pixtool.exe"));
+}
+
+TEST_F(SetupProgram, ADistributionWithoutThePhotoToolRecordsNoToolsFolder) {
+    InstallFrom(MakeDistributionWithTools("setup_no_tool", {"libheif.dll"}));
+    EXPECT_FALSE(FolderExists(ToolsFolder()));
+    EXPECT_FALSE(SaverValueExists("Tools Folder"));
+    EXPECT_TRUE(FileExists(InstalledSaverPath()));
+}
+
 class SetupUninstall : public SetupProgram {
 protected:
     std::vector<std::string> m_pictures = DistributionPictureNames();
 
     void SetUp() override {
         ASSERT_EQ(m_pictures.size(), 18u);
-        InstallFrom(MakeDistribution("setup_uninstall", CompleteList(m_pictures), m_pictures));
+        const std::string dist = MakeDistribution("setup_uninstall", CompleteList(m_pictures), m_pictures);
+        for (const std::string& tool : kToolFiles) WriteWholeFile(dist + "\\" + tool, ToolContents(tool));
+        InstallFrom(dist);
         ASSERT_TRUE(FileExists(InstalledSaverPath()));
+        ASSERT_TRUE(FileExists(ToolsFolder() + "\\pixtool.exe"));
         // Settings the saver keeps beside the installed list go too.
         WriteSaverDword("ChangeTime", 9);
         m_systemIniAfterInstall = ReadWholeFile(SystemIniPath());
@@ -178,12 +221,17 @@ protected:
 };
 
 TEST_F(SetupUninstall, YesRemovesTheSaverThePicturesTheFolderAndTheSettings) {
+    // A picture the import made from the user's photos.
+    const std::string mine = MyPhotosPictureFolder() + "\\IMG_0412.pix";
+    ASSERT_TRUE(CreateFolderPath(MyPhotosPictureFolder()));
+    WriteWholeFile(mine, "made from a photo");
+    ASSERT_EQ(ReadWholeFile(mine), "made from a photo") << mine;
     SetupRun setup(ScratchDir("setup_no_list"));
     ASSERT_TRUE(setup.Press("&Uninstall"));
     ASSERT_TRUE(setup.Answer("&Yes"));
     EXPECT_EQ(setup.MessageText(), "Are you sure you and to remove the Screen Saver from your system?");
     ASSERT_TRUE(setup.Answer("OK"));
-    EXPECT_EQ(setup.MessageText(), "The Screen Saver was removed from your system.");
+    EXPECT_EQ(setup.MessageText(), std::string("The Screen Saver was removed from your system.\n\n") + kPhotosKept);
     EXPECT_EQ(setup.StatusWhileShown(), "Uninstall is complete!");
     EXPECT_TRUE(setup.Ended());
 
@@ -191,10 +239,14 @@ TEST_F(SetupUninstall, YesRemovesTheSaverThePicturesTheFolderAndTheSettings) {
     for (const std::string& picture : m_pictures) EXPECT_FALSE(FileExists(PictureFolder() + "\\" + picture));
     EXPECT_FALSE(FolderExists(PictureFolder()));
     EXPECT_FALSE(ProductKeyExists());
+    EXPECT_FALSE(FolderExists(ToolsFolder()));
+    EXPECT_FALSE(FolderExists(ToolsFolder().substr(0, ToolsFolder().rfind('\\')))) << "the maker's folder, then empty";
     EXPECT_FALSE(FolderExists(m_dataFolder));
     EXPECT_FALSE(FolderExists(m_dataFolder.substr(0, m_dataFolder.rfind('\\')))) << "the maker's folder, then empty";
     EXPECT_EQ(ReadWholeFile(SystemIniPath()), m_systemIniAfterInstall);
     EXPECT_EQ(ScreenSaveActiveFlag(), "1");
+    EXPECT_EQ(ReadWholeFile(mine), "made from a photo") << "the user's pictures stay";
+    ::DeleteFileA(mine.c_str());
 }
 
 TEST_F(SetupUninstall, NoLeavesEverythingAndKeepsTheDialog) {

@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "framework/folder_creation.h"
 #include "framework/win_handles.h"
 #include "saver/core/folder_cache.h"
 #include "saver/core/folder_listing.h"
 #include "saver/core/folder_names_nt.h"
 #include "saver/core/folder_scan.h"
 #include "saver/core/kept_listing_file.h"
+#include "saver/core/my_photos.h"
 #include "saver/core/picture_round.h"
 #include "saver/core/pix_format.h"
+#include "saver/settings/setting_values.h"
 #include "saver/slideshow/current_file_advance.h"
 #include "tests/support/folder_listing.h"
 #include "tests/support/picture_fixtures.h"
@@ -215,6 +218,31 @@ TEST_F(PictureSources, LargeFolderStepsInOrder) {
 
 // A folder whose time lies well in the past: its listing is kept between changes, and a
 // picture added to it afterwards is still found, since adding it moves the folder's time.
+// My Photos shows the pictures the import made, as a directory's: in its orders, and a
+// picture the import adds between two changes joins at the next one.
+TEST_F(PictureSources, MyPhotosShowsTheImportsPicturesAsAFolder) {
+    const std::string dir = MyPhotosPictureFolder();
+    ASSERT_FALSE(dir.empty());
+    ASSERT_TRUE(CreateFolderPath(dir));
+    for (const FolderEntry& entry : ListFolder(dir + "\\*")) ::DeleteFileA((dir + "\\" + entry.name).c_str());
+    for (const char* name : {"b.pix", "a.pix", "notes.txt"}) WriteFile(dir + "\\" + name);
+    SetFolderTimeMinuteAgo(dir);
+    SaverSettings& s = Load();
+    s.FileMode = SOURCE_MY_PHOTOS;
+    s.Directory = "C:\\not\\this\\one";
+    s.DirChangeMode = ORDER_ALPHABETICAL;
+    EXPECT_TRUE(ShowsFolder(s));
+    EXPECT_EQ(Advance(), dir + "\\a.pix");
+    EXPECT_EQ(Advance(), dir + "\\b.pix");
+    WriteFile(dir + "\\c.pix");
+    EXPECT_EQ(Advance(), dir + "\\c.pix") << "a new picture joins at the next change";
+    EXPECT_EQ(RegistryCurrentFile(), dir + "\\c.pix");
+    s.DirChangeMode = ORDER_RANDOM_ONCE;
+    EXPECT_TRUE(ShowsShuffledRound(s));
+    for (const FolderEntry& entry : ListFolder(dir + "\\*")) ::DeleteFileA((dir + "\\" + entry.name).c_str());
+    EXPECT_FALSE(app.AdvanceCurrentFile()) << "no pictures yet";
+}
+
 TEST_F(PictureSources, AKeptFolderListingFollowsAPictureAddedLater) {
     const std::string dir = FolderWith("sources_kept", {"a.pix", "c.pix"}, 0);
     SetFolderTimeMinuteAgo(dir);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
+#include "framework/folder_creation.h"
+#include "saver/core/my_photos.h"
+#include "saver/settings/setting_values.h"
+#include "tests/support/folder_listing.h"
 #include "tests/support/pix_pictures.h"
 #include "tests/support/show_window_fixture.h"
 #include "tests/support/wine_paths.h"
@@ -25,6 +30,18 @@ void ListOf(const std::string& path) {
     WriteSaverString("Current File", path);
 }
 std::string Quad() { return TestPicture("quad.pix"); }
+
+// My Photos' folder holding only `pictures` (copies of the quad picture).
+void MyPhotosHolding(std::initializer_list<const char*> pictures) {
+    const std::string folder = MyPhotosPictureFolder();
+    CreateFolderPath(folder);
+    for (const FolderEntry& entry : ListFolder(folder + "\\*")) ::DeleteFileA((folder + "\\" + entry.name).c_str());
+    for (const char* name : pictures) ::CopyFileA(Quad().c_str(), (folder + "\\" + name).c_str(), FALSE);
+    Dword("FileMode", SOURCE_MY_PHOTOS);
+    // The list and the directory hold nothing My Photos would show.
+    ListOf("C:\\no\\such\\picture.pix");
+    WriteSaverString("Directory", BinaryPath("test-fixtures/large_folder"));
+}
 
 const OddSettings kOddSettings[] = {
     {"ChangeTimeZero", "ChangeTime 0 changes every second",
@@ -65,6 +82,15 @@ const OddSettings kOddSettings[] = {
          Dword("ChangeTime", 1);
      },
      [](const CShowWnd& w) { EXPECT_EQ(Probe(w).m_loadState, 2); }},
+    {"MyPhotosShowsItsPictures", "My Photos shows a picture of its folder",
+     [] { MyPhotosHolding({"IMG_0001.pix"}); Dword("Change", 1); },
+     [](const CShowWnd& w) {
+         EXPECT_TRUE(Probe(w).m_bPictureShown);
+         EXPECT_EQ(Probe(w).m_pApp->Settings().CurrentFile.str(), MyPhotosPictureFolder() + "\\IMG_0001.pix");
+     }},
+    {"MyPhotosWithoutPictures", "My Photos before any import shows that no image was selected",
+     [] { MyPhotosHolding({}); Dword("Change", 1); },
+     [](const CShowWnd& w) { EXPECT_FALSE(Probe(w).m_bPictureShown); EXPECT_TRUE(Probe(w).m_pApp->Settings().CurrentFile.IsEmpty()); }},
     {"FileModeUnknown", "an unknown FileMode reads the file list",
      [] { ListOf(Quad()); Dword("FileMode", 5); },
      [](const CShowWnd& w) { EXPECT_TRUE(Probe(w).m_bPictureShown); }},

@@ -15,8 +15,6 @@
 #include "tools/pixtool/picture_files.h"
 
 namespace {
-// Largest JPEG stream read back to be wrapped as a picture file.
-constexpr size_t kMaxJpegFile = 0xFFFFFFFFu;
 // The quality a JPEG or picture file is written at unless --quality says otherwise.
 constexpr int kDefaultQuality = 90;
 
@@ -27,15 +25,12 @@ int OutputFormatOf(const std::string& path) {
     return format == FORMAT_BMP || format == FORMAT_JPG || format == FORMAT_PNG ? format : FORMAT_BY_EXTENSION;
 }
 
-// A picture file is the JPEG writer's output behind the header.
+// A picture file is the JPEG writer's stream behind the header.
 bool WritePicture(CImageImpl& writer, const std::string& temporary, bool pix) {
     if (!pix) return writer.Write(temporary.c_str()) != FALSE;
-    const std::string jpegTemporary = temporary + ".jpg";
     std::vector<BYTE> jpeg;
-    const bool written = writer.Write(jpegTemporary.c_str()) && ReadWholeFile(jpegTemporary, kMaxJpegFile, &jpeg) &&
-                         WritePixFile(temporary, jpeg, writer.imageWidth, writer.imageHeight);
-    ::DeleteFileA(jpegTemporary.c_str());
-    return written;
+    return static_cast<const CJpegImageImpl&>(writer).Encode(&jpeg) &&
+           WritePixFile(temporary, jpeg, writer.imageWidth, writer.imageHeight);
 }
 
 // Reads the source with the library's reader of its format, or with the photo import's
@@ -62,7 +57,7 @@ int RunConvert(const std::string& inputPath, const std::string& outputPath, int 
     // FORMAT_BY_EXTENSION for the files only the photo readers read.
     const bool photo = ReadByPhotoReaders(inputPath);
     const int inputFormat = photo ? FORMAT_BY_EXTENSION : InputFormatOf(inputPath);
-    if (!photo && (inputFormat == FORMAT_BY_EXTENSION || inputFormat == FORMAT_XPM)) {
+    if (!photo && !ReadBySaverReaders(inputFormat)) {
         std::fprintf(stderr,
                      "pixtool: %s: unknown extension (use .bmp, .gif, .jpg, .pix or .png, or a HEIF, AVIF or WebP "
                      "picture)\n",

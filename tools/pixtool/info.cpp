@@ -13,7 +13,7 @@ namespace {
 bool DescribeFile(const std::string& path) {
     if (ReadByPhotoReaders(path)) return DescribePhotoFile(path);
     const int format = InputFormatOf(path);
-    if (format == FORMAT_BY_EXTENSION || format == FORMAT_XPM) {
+    if (!ReadBySaverReaders(format)) {
         std::printf("%s: unknown extension\n", path.c_str());
         return false;
     }

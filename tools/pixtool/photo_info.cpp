@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "saver/core/picture_budget.h"
-#include "tools/photos/metadata/exif_orientation.h"
+#include "tools/photos/pixels/size_box.h"
 #include "tools/photos/readers/photo_decode.h"
 #include "tools/photos/readers/photo_format.h"
 #include "tools/photos/system/picture_file_io.h"
@@ -43,12 +43,11 @@ bool DescribePhotoFile(const std::string& path) {
     PhotoFacts facts;
     if (!ReadFacts(format, bytes, &facts, &error)) return Fail(path, error);
 
-    const bool swap = SwapsSides(photo.orientation);
-    const int uprightWidth = swap ? photo.height : photo.width, uprightHeight = swap ? photo.width : photo.height;
+    const PictureSize upright = UprightSize({photo.width, photo.height}, photo.orientation);
     std::string line = path + ": " + PhotoFormatName(format) + " " + std::to_string(facts.width) + "x" +
                        std::to_string(facts.height);
-    if (uprightWidth != facts.width || uprightHeight != facts.height)
-        line += ", upright " + std::to_string(uprightWidth) + "x" + std::to_string(uprightHeight);
+    if (upright.width != facts.width || upright.height != facts.height)
+        line += ", upright " + std::to_string(upright.width) + "x" + std::to_string(upright.height);
     if (!facts.kind.empty()) line += ", " + facts.kind;
     line += facts.bits > 0 ? ", " + std::to_string(facts.bits) + " bits" : ", depth not stated";
     line += facts.alpha ? ", alpha, " : ", no alpha, ";

@@ -1,5 +1,6 @@
 #include "tools/pixtool/picture_files.h"
 
+#include "saver/core/picture_formats.h"
 #include "saver/core/pix_format.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/image_format.h"
@@ -13,32 +14,31 @@ PhotoFormat ContentOf(const std::string& path) {
     if (!ReadFileStart(path, kPhotoSignatureBytes, &start)) return PhotoFormat::None;
     return RecognisePhoto(start.data(), start.size());
 }
+
+// The first format the saver reads with the reader of `code`: JPEG before picture files.
+const PictureFormat* SaverFormat(int code) {
+    for (const PictureFormat& format : kPictureFormats)
+        if (format.saverFormat == code && format.readers == FormatReaders::SaverAndPixtool) return &format;
+    return nullptr;
+}
 }
 
 int InputFormatOf(const std::string& path) {
-    switch (ContentOf(path)) {
-    case PhotoFormat::Jpeg:
-    case PhotoFormat::Pix: return FORMAT_JPG;
-    case PhotoFormat::Png: return FORMAT_PNG;
-    case PhotoFormat::Gif: return FORMAT_GIF;
-    case PhotoFormat::Bmp: return FORMAT_BMP;
-    default: break;  // HEIF, AVIF and WebP only the photo readers read
-    }
+    const PictureFormat* content = FormatOfContent(ContentOf(path));
+    if (content && content->readers == FormatReaders::SaverAndPixtool) return content->saverFormat;
     return IsPictureFileName(path.c_str()) ? FORMAT_JPG : FormatOfPath(path.c_str());
 }
 
 bool ReadByPhotoReaders(const std::string& path) {
     const PhotoFormat content = ContentOf(path);
-    if (content == PhotoFormat::Heif || content == PhotoFormat::Avif || content == PhotoFormat::Webp) return true;
+    const PictureFormat* format = FormatOfContent(content);
+    if (format && format->readers == FormatReaders::PixtoolOnly) return true;
     return content == PhotoFormat::None && HasPictureExtension(path) && InputFormatOf(path) == FORMAT_BY_EXTENSION;
 }
 
+bool ReadBySaverReaders(int format) { return SaverFormat(format) != nullptr; }
+
 const char* FormatName(int format) {
-    switch (format) {
-    case FORMAT_BMP: return "BMP";
-    case FORMAT_JPG: return "JPEG";
-    case FORMAT_GIF: return "GIF";
-    case FORMAT_PNG: return "PNG";
-    default: return "unknown";
-    }
+    const PictureFormat* row = SaverFormat(format);
+    return row ? row->name : "unknown";
 }

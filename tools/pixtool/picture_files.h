@@ -13,5 +13,8 @@ int InputFormatOf(const std::string& path);
 // pictures, and files named as pictures (".heic", ".webp", ".jpeg", ...) whose content is
 // no picture, which then fail with the import's reason.
 bool ReadByPhotoReaders(const std::string& path);
+// Whether the saver's readers read files of a format code (not FORMAT_BY_EXTENSION, nor
+// XPM, whose extension they know and which nothing reads).
+bool ReadBySaverReaders(int format);
 // "BMP", "JPEG", "GIF", "PNG" for a format code.
 const char* FormatName(int format);

@@ -1,28 +1,14 @@
 #include "tools/photos/heif/av1_stream_size.h"
 
+#include "tools/photos/heif/byte_cursor.h"
 #include "tools/photos/heif/stream_bits.h"
 
 namespace {
 constexpr unsigned kSequenceHeaderType = 1;
 constexpr int kMaxLeb128Bytes = 8;
 
-// The bytes of an OBU's payload.
-class ObuBytes {
-public:
-    ObuBytes(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
-    bool Next(BYTE* byte) {
-        if (m_at >= m_size) return false;
-        *byte = m_data[m_at++];
-        return true;
-    }
-
-private:
-    const BYTE* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
-
-using ObuBits = StreamBits<ObuBytes>;
+// The bits of an OBU's payload.
+using ObuBits = StreamBits<ByteCursor>;
 
 // A variable-length number (uvlc): its value is not needed, only its length. 32 zeros or
 // more stand for the largest value, with no bits after them.
@@ -63,7 +49,7 @@ bool SkipOperatingPoints(ObuBits* bits) {
 }
 
 bool SequenceHeaderSize(const BYTE* payload, size_t size, unsigned* width, unsigned* height) {
-    ObuBits bits(ObuBytes(payload, size));
+    ObuBits bits(ByteCursor(payload, size));
     unsigned reduced = 0, widthBits = 0, heightBits = 0;
     if (!bits.Skip(4) || !bits.Bits(1, &reduced)) return false;  // profile, still picture
     if (reduced ? !bits.Skip(5) : !SkipOperatingPoints(&bits)) return false;
@@ -76,14 +62,15 @@ bool SequenceHeaderSize(const BYTE* payload, size_t size, unsigned* width, unsig
     return true;
 }
 
-bool ReadLeb128(const BYTE* bytes, size_t size, size_t* at, size_t* value) {
+// A leb128 number, at most the bytes left after it.
+bool ReadLeb128(ByteCursor* bytes, size_t* value) {
     unsigned long long result = 0;
     for (int i = 0; i < kMaxLeb128Bytes; ++i) {
-        if (*at >= size) return false;
-        const BYTE byte = bytes[(*at)++];
+        BYTE byte = 0;
+        if (!bytes->Next(&byte)) return false;
         result |= static_cast<unsigned long long>(byte & 0x7F) << (7 * i);
         if (!(byte & 0x80)) {
-            if (result > size) return false;
+            if (result > bytes->Left()) return false;
             *value = static_cast<size_t>(result);
             return true;
         }
@@ -94,21 +81,21 @@ bool ReadLeb128(const BYTE* bytes, size_t size, size_t* at, size_t* value) {
 
 bool Av1StreamPictureSize(const BYTE* obus, size_t size, unsigned* width, unsigned* height) {
     *width = *height = 0;
-    for (size_t at = 0; at < size;) {
-        const BYTE header = obus[at++];
+    ByteCursor stream(obus, size);
+    BYTE header = 0;
+    while (stream.Next(&header)) {
         const unsigned type = (header >> 3) & 0xF;
         const bool hasExtension = header & 4, hasSize = header & 2;
-        if (hasExtension && at++ >= size) return false;
-        size_t length = size - at;
-        if (hasSize && !ReadLeb128(obus, size, &at, &length)) return false;
-        if (length > size - at) return false;
+        if (hasExtension && !stream.Skip(1)) return false;
+        size_t length = stream.Left();
+        if (hasSize && !ReadLeb128(&stream, &length)) return false;
         if (type == kSequenceHeaderType) {
             unsigned w = 0, h = 0;
-            if (!SequenceHeaderSize(obus + at, length, &w, &h)) return false;
+            if (!SequenceHeaderSize(stream.Here(), length, &w, &h)) return false;
             if (w > *width) *width = w;
             if (h > *height) *height = h;
         }
-        at += length;
+        stream.Skip(length);
     }
     return true;
 }

@@ -1,24 +1,14 @@
 #pragma once
 #include <windows.h>
 
-#include <libheif/heif.h>
-
 #include <cstddef>
+
+#include "tools/photos/heif/heif_functions.h"
 
 // The functions of libheif that the import's own decoders for it call: each hands libheif
 // its decoded picture as a heif_image.
 struct HeifImageFunctions {
-    decltype(&heif_image_create) imageCreate;
-    decltype(&heif_image_add_plane) addPlane;
-    decltype(&heif_image_get_plane) getPlane;
-    decltype(&heif_image_release) imageRelease;
-    decltype(&heif_image_set_nclx_color_profile) setNclx;
-    decltype(&heif_nclx_color_profile_alloc) nclxAlloc;
-    decltype(&heif_nclx_color_profile_free) nclxFree;
-    decltype(&heif_nclx_color_profile_set_color_primaries) nclxPrimaries;
-    decltype(&heif_nclx_color_profile_set_transfer_characteristics) nclxTransfer;
-    decltype(&heif_nclx_color_profile_set_matrix_coefficients) nclxMatrix;
-    decltype(&heif_register_decoder_plugin) registerPlugin;
+    PIX_HEIF_IMAGE_FUNCTIONS(PIX_HEIF_POINTER)
 };
 
 // A picture as a decoder gives it: luma, or luma and two chroma planes of `bits` each

@@ -28,38 +28,9 @@ bool Find(HMODULE module, const char* name, Function* function) {
     return *function != nullptr;
 }
 
-bool FindAll(HMODULE m, HeifApi* api) {
-    return Find(m, "heif_context_alloc", &api->contextAlloc) && Find(m, "heif_context_free", &api->contextFree) &&
-           Find(m, "heif_context_set_maximum_image_size_limit", &api->setMaximumImageSizeLimit) &&
-           Find(m, "heif_context_set_max_decoding_threads", &api->setMaxDecodingThreads) &&
-           Find(m, "heif_context_read_from_memory_without_copy", &api->readFromMemoryWithoutCopy) &&
-           Find(m, "heif_context_get_primary_image_handle", &api->getPrimaryImageHandle) &&
-           Find(m, "heif_image_handle_release", &api->handleRelease) &&
-           Find(m, "heif_image_handle_get_width", &api->handleGetWidth) &&
-           Find(m, "heif_image_handle_get_height", &api->handleGetHeight) &&
-           Find(m, "heif_image_handle_get_list_of_metadata_block_IDs", &api->handleGetListOfMetadataBlockIds) &&
-           Find(m, "heif_image_handle_get_metadata_size", &api->handleGetMetadataSize) &&
-           Find(m, "heif_image_handle_get_metadata", &api->handleGetMetadata) &&
-           Find(m, "heif_image_handle_get_raw_color_profile_size", &api->handleGetRawColorProfileSize) &&
-           Find(m, "heif_image_handle_get_raw_color_profile", &api->handleGetRawColorProfile) &&
-           Find(m, "heif_image_handle_get_nclx_color_profile", &api->handleGetNclxColorProfile) &&
-           Find(m, "heif_nclx_color_profile_free", &api->nclxColorProfileFree) &&
-           Find(m, "heif_decoding_options_alloc", &api->decodingOptionsAlloc) &&
-           Find(m, "heif_decoding_options_free", &api->decodingOptionsFree) &&
-           Find(m, "heif_decode_image", &api->decodeImage) && Find(m, "heif_image_release", &api->imageRelease) &&
-           Find(m, "heif_image_get_colorspace", &api->imageGetColorspace) &&
-           Find(m, "heif_image_get_chroma_format", &api->imageGetChromaFormat) &&
-           Find(m, "heif_image_get_width", &api->imageGetWidth) &&
-           Find(m, "heif_image_get_height", &api->imageGetHeight) &&
-           Find(m, "heif_image_get_bits_per_pixel_range", &api->imageGetBitsPerPixelRange) &&
-           Find(m, "heif_image_has_channel", &api->imageHasChannel) &&
-           Find(m, "heif_image_get_plane_readonly", &api->imageGetPlaneReadonly) &&
-           Find(m, "heif_image_get_nclx_color_profile", &api->imageGetNclxColorProfile) &&
-           Find(m, "heif_image_handle_get_ispe_width", &api->handleGetIspeWidth) &&
-           Find(m, "heif_image_handle_get_ispe_height", &api->handleGetIspeHeight) &&
-           Find(m, "heif_image_handle_get_luma_bits_per_pixel", &api->handleGetLumaBitsPerPixel) &&
-           Find(m, "heif_image_handle_has_alpha_channel", &api->handleHasAlphaChannel) &&
-           Find(m, "heif_image_handle_get_color_profile_type", &api->handleGetColorProfileType);
+#define PIX_FIND(member, function) Find(module, #function, &functions->member) &&
+bool FindAll(HMODULE module, HeifApi* functions) {
+    return PIX_HEIF_API_FUNCTIONS(PIX_FIND) PIX_HEIF_INFO_FUNCTIONS(PIX_FIND) true;
 }
 
 bool FindDecoderFunctions(HMODULE d, HevcDecoderFunctions* f) {
@@ -75,17 +46,10 @@ bool FindDecoderFunctions(HMODULE d, HevcDecoderFunctions* f) {
            Find(d, "de265_get_image_matrix_coefficients", &f->matrix);
 }
 
-bool FindImageFunctions(HMODULE h, HeifImageFunctions* f) {
-    return Find(h, "heif_image_create", &f->imageCreate) && Find(h, "heif_image_add_plane", &f->addPlane) &&
-           Find(h, "heif_image_get_plane", &f->getPlane) && Find(h, "heif_image_release", &f->imageRelease) &&
-           Find(h, "heif_image_set_nclx_color_profile", &f->setNclx) &&
-           Find(h, "heif_nclx_color_profile_alloc", &f->nclxAlloc) &&
-           Find(h, "heif_nclx_color_profile_free", &f->nclxFree) &&
-           Find(h, "heif_nclx_color_profile_set_color_primaries", &f->nclxPrimaries) &&
-           Find(h, "heif_nclx_color_profile_set_transfer_characteristics", &f->nclxTransfer) &&
-           Find(h, "heif_nclx_color_profile_set_matrix_coefficients", &f->nclxMatrix) &&
-           Find(h, "heif_register_decoder_plugin", &f->registerPlugin);
+bool FindImageFunctions(HMODULE module, HeifImageFunctions* functions) {
+    return PIX_HEIF_IMAGE_FUNCTIONS(PIX_FIND) true;
 }
+#undef PIX_FIND
 
 struct LoadedHeif {
     UniqueModule decoder;

@@ -2,12 +2,6 @@
 
 #include <cstring>
 
-unsigned long long Big(const BYTE* p, size_t bytes) {
-    unsigned long long value = 0;
-    for (size_t i = 0; i < bytes; ++i) value = value << 8 | p[i];
-    return value;
-}
-
 bool BoxReader::Next(Box* box) {
     if (m_size - m_at < 8) return false;
     const BYTE* p = m_data + m_at;

@@ -3,31 +3,13 @@
 
 #include <cstddef>
 
+#include "tools/photos/heif/byte_cursor.h"
+
 // The boxes of an ISO base media file (HEIF, AVIF), each checked against the bytes it lies in.
 struct Box {
     const BYTE* body;  // after the header
     size_t size;       // of the body
     char type[4];
-};
-
-// A big-endian number of `bytes` bytes.
-unsigned long long Big(const BYTE* p, size_t bytes);
-
-// Reads big-endian fields of 0 to 8 bytes one after another; reading past the end fails.
-class BigFields {
-public:
-    BigFields(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
-    bool Read(size_t bytes, unsigned long long* value) {
-        if (bytes > m_size - m_at) return false;
-        *value = Big(m_data + m_at, bytes);
-        m_at += bytes;
-        return true;
-    }
-
-private:
-    const BYTE* m_data;
-    size_t m_size;
-    size_t m_at = 0;
 };
 
 // Walks the boxes in [data, data + size).

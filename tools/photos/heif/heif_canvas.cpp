@@ -29,7 +29,7 @@ void ForEachItem(const Box& iinf, Visit visit) {
 // in the `idat` box.
 bool ItemStart(const BYTE* bytes, size_t size, const Box& iloc, const Box* idat, unsigned long long id, BYTE* start,
                size_t capacity, size_t* got) {
-    BigFields f(iloc.body, iloc.size);
+    ByteCursor f(iloc.body, iloc.size);
     unsigned long long version = 0, ignored = 0, sizes = 0, more = 0, count = 0;
     if (!f.Read(1, &version) || !f.Read(3, &ignored) || version > 2 || !f.Read(1, &sizes) || !f.Read(1, &more))
         return false;
@@ -70,7 +70,7 @@ bool ItemCanvas(const BYTE* bytes, size_t size, const Box& iloc, const Box* idat
     BYTE start[kMaxDescriptionBytes];
     size_t got = 0;
     if (!ItemStart(bytes, size, iloc, idat, id, start, sizeof start, &got)) return false;
-    BigFields f(start, got);
+    ByteCursor f(start, got);
     unsigned long long version = 0, flags = 0, skipped = 0;
     // A grid's rows and columns, an overlay's four fill values.
     if (!f.Read(1, &version) || !f.Read(1, &flags) || !f.Read(overlay ? 8 : 2, &skipped)) return false;

@@ -22,7 +22,7 @@ bool ReadReferences(const Box& iref, std::multimap<ItemId, ItemId>* madeOf) {
     BoxReader reader(iref.body + 4, iref.size - 4);
     for (Box entry; reader.Next(&entry);) {
         const bool dimg = Is(entry, "dimg"), auxl = Is(entry, "auxl");
-        BigFields f(entry.body, entry.size);
+        ByteCursor f(entry.body, entry.size);
         unsigned long long from = 0, count = 0, to = 0;
         if (!f.Read(idBytes, &from) || !f.Read(2, &count)) return false;
         for (unsigned long long i = 0; i < count; ++i) {
@@ -50,7 +50,7 @@ std::map<unsigned, Size> IspeProperties(const Box& ipco) {
 // The declared size of each picture that `ipma` gives an `ispe` property (its first);
 // false when the box cannot be read.
 bool DeclaredSizes(const Box& ipma, const std::map<unsigned, Size>& ispe, std::map<ItemId, Size>* sizes) {
-    BigFields f(ipma.body, ipma.size);
+    ByteCursor f(ipma.body, ipma.size);
     unsigned long long version = 0, flags = 0, entries = 0;
     if (!f.Read(1, &version) || !f.Read(3, &flags) || !f.Read(4, &entries)) return false;
     const size_t indexBytes = (flags & 1) ? 2 : 1;

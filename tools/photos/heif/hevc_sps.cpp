@@ -1,5 +1,6 @@
 #include "tools/photos/heif/hevc_sps.h"
 
+#include "tools/photos/heif/byte_cursor.h"
 #include "tools/photos/heif/stream_bits.h"
 
 namespace {
@@ -11,22 +12,19 @@ constexpr int kLevelBits = 8;
 // each 0, 0, 3).
 class NalBytes {
 public:
-    NalBytes(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
+    NalBytes(const BYTE* data, size_t size) : m_bytes(data, size) {}
     bool Next(BYTE* byte) {
-        if (m_at >= m_size) return false;
-        if (m_zeros >= 2 && m_data[m_at] == 3) {
+        if (!m_bytes.Next(byte)) return false;
+        if (m_zeros >= 2 && *byte == 3) {
             m_zeros = 0;
-            if (++m_at >= m_size) return false;
+            if (!m_bytes.Next(byte)) return false;
         }
-        *byte = m_data[m_at++];
         m_zeros = *byte == 0 ? m_zeros + 1 : 0;
         return true;
     }
 
 private:
-    const BYTE* m_data;
-    size_t m_size;
-    size_t m_at = 0;
+    ByteCursor m_bytes;
     int m_zeros = 0;
 };
 

@@ -5,10 +5,11 @@
 
 #include "framework/code_page_text.h"
 #include "saver/core/pix_format.h"
+#include "tools/photos/metadata/jpeg_segments.h"
 
 namespace {
 constexpr char kRecordTitle[] = "pixtool import 1\n";
-constexpr BYTE kMarker = 0xFF, kStartOfImage = 0xD8, kComment = 0xFE, kStartOfScan = 0xDA;
+constexpr BYTE kMarker = 0xFF, kStartOfImage = 0xD8, kComment = 0xFE;
 
 // The value of "key=value\n" in `text`; false when the line is missing.
 bool Field(const std::string& text, const char* key, std::string* value) {
@@ -54,19 +55,16 @@ std::string FormatImportRecord(const ImportRecord& record) {
 
 bool FindImportRecord(const BYTE* bytes, size_t size, ImportRecord* record) {
     if (size < kPixHeaderSize + 4) return false;
-    size_t at = kPixHeaderSize;
-    if (bytes[at] != kMarker || bytes[at + 1] != kStartOfImage) return false;
-    at += 2;
-    // Segments before the first scan, each a marker and a big-endian length that counts itself.
-    while (at + 4 <= size && bytes[at] == kMarker) {
-        const BYTE type = bytes[at + 1];
-        const size_t length = static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
-        if (type == kStartOfScan || length < 2 || at + 2 + length > size) return false;
-        if (type == kComment)
-            return ParseRecord(std::string(reinterpret_cast<const char*>(bytes + at + 4), length - 2), record);
-        at += 2 + length;
-    }
-    return false;
+    const BYTE* stream = bytes + kPixHeaderSize;
+    if (stream[0] != kMarker || stream[1] != kStartOfImage) return false;
+    // The first comment is the record.
+    bool parsed = false;
+    VisitJpegSegments(stream + 2, size - kPixHeaderSize - 2, [&](BYTE marker, const BYTE* payload, size_t length) {
+        if (marker != kComment) return false;
+        parsed = ParseRecord(std::string(reinterpret_cast<const char*>(payload), length), record);
+        return true;
+    });
+    return parsed;
 }
 
 bool SameSourcePath(const ImportRecord& a, const ImportRecord& b) {

@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "framework/code_page_text.h"
-
+#include "saver/core/picture_formats.h"
 
 namespace {
-const char* const kPictureExtensions[] = {".jpg", ".jpeg", ".jpe", ".jfif", ".png", ".gif", ".bmp",
-                                          ".pix", ".heic", ".heif", ".hif", ".avif", ".webp"};
-
 // The last extension with its dot; empty when the name has none ("README", ".profile").
 std::string ExtensionOf(const std::string& name) {
     const size_t dot = name.find_last_of('.');
@@ -19,8 +16,10 @@ std::string ExtensionOf(const std::string& name) {
 
 bool HasPictureExtension(const std::string& name) {
     const std::string extension = FoldCase(ExtensionOf(name));
-    return std::find(std::begin(kPictureExtensions), std::end(kPictureExtensions), extension) !=
-           std::end(kPictureExtensions);
+    for (const PictureFormat& format : kPictureFormats)
+        for (const char* known : format.extensions)
+            if (known && extension == known) return true;
+    return false;
 }
 
 void PassedOverFiles::Add(const std::string& name) {

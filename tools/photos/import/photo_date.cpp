@@ -9,6 +9,7 @@
 #include "tools/photos/heif/heif_api.h"
 #include "tools/photos/metadata/exif_block.h"
 #include "tools/photos/metadata/exif_orientation.h"
+#include "tools/photos/metadata/jpeg_segments.h"
 #include "tools/photos/readers/photo_format.h"
 #include "tools/photos/readers/webp_container.h"
 #include "tools/photos/system/picture_file_io.h"
@@ -17,18 +18,18 @@ namespace {
 // A JPEG's EXIF segment lies among its first segments, each at most 64 KB.
 constexpr size_t kJpegExifSearchBytes = size_t(256) << 10;
 constexpr size_t kMaxFileBytes = size_t(1) << 30;
-constexpr BYTE kMarker = 0xFF, kApp1 = 0xE1, kStartOfScan = 0xDA;
+constexpr BYTE kApp1 = 0xE1;
 
+// After the start-of-image marker, which recognising the file as JPEG has seen.
 std::vector<BYTE> JpegExifSegment(const std::vector<BYTE>& bytes) {
-    for (size_t at = 2; at + 4 <= bytes.size() && bytes[at] == kMarker;) {
-        const BYTE type = bytes[at + 1];
-        const size_t length = static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
-        if (type == kStartOfScan || length < 2 || length > bytes.size() - at - 2) break;
-        if (type == kApp1 && IsExifSegment(bytes.data() + at + 4, length - 2))
-            return std::vector<BYTE>(bytes.begin() + at + 4, bytes.begin() + at + 2 + length);
-        at += 2 + length;
-    }
-    return {};
+    std::vector<BYTE> segment;
+    if (bytes.size() < 2) return segment;
+    VisitJpegSegments(bytes.data() + 2, bytes.size() - 2, [&](BYTE marker, const BYTE* payload, size_t size) {
+        if (marker != kApp1 || !IsExifSegment(payload, size)) return false;
+        segment.assign(payload, payload + size);
+        return true;
+    });
+    return segment;
 }
 
 std::vector<BYTE> HeifExifSegment(const std::vector<BYTE>& bytes) {

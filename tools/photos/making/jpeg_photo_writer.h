@@ -1,17 +1,10 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
 #include <vector>
 
+#include "saver/imagelib/jpeg_encoder.h"
 #include "tools/photos/pixels/rgb_picture.h"
-
-// A segment written after the stream's JFIF header: its marker (JPEG_COM, JPEG_APP0 + n)
-// and payload, at most 65533 bytes.
-struct JpegSegment {
-    int marker;
-    std::string payload;
-};
 
 // Makes `jpeg` (its buffer kept when large enough) a baseline JPEG stream of the picture at
 // `quality` (1 to 100) with optimised Huffman tables, carrying `segments`. False, with

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "tools/photos/metadata/exif_orientation.h"
+#include "tools/photos/pixels/size_box.h"
 
 namespace {
 // Where the upright pixel (x, y) is stored, for a stored picture of `w` × `h`.
@@ -21,8 +21,9 @@ void StoredPosition(int orientation, int x, int y, int w, int h, int* sx, int* s
 }
 
 void TurnUpright(const RgbPicture& stored, int orientation, RgbPicture* upright) {
-    upright->width = SwapsSides(orientation) ? stored.height : stored.width;
-    upright->height = SwapsSides(orientation) ? stored.width : stored.height;
+    const PictureSize sides = UprightSize({stored.width, stored.height}, orientation);
+    upright->width = sides.width;
+    upright->height = sides.height;
     upright->rgb.resize(stored.rgb.size());
     if (upright->width == 0) return;
     const ptrdiff_t storedRow = static_cast<ptrdiff_t>(stored.width) * 3;

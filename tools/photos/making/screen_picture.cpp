@@ -9,7 +9,6 @@
 #include "tools/photos/making/jpeg_photo_writer.h"
 #include "tools/photos/making/orientation_turn.h"
 #include "tools/photos/making/row_resizer.h"
-#include "tools/photos/metadata/exif_orientation.h"
 #include "tools/photos/pixels/colour_profile.h"
 #include "tools/photos/pixels/size_box.h"
 #include "tools/photos/readers/photo_decode.h"
@@ -23,10 +22,7 @@ public:
     ShrinkingSink(PictureSize box, RgbPicture* result) : m_box(box), m_result(result) {}
 
     void Begin(const DecodedPhoto& photo) override {
-        const bool swap = SwapsSides(photo.orientation);
-        const PictureSize upright =
-            FitInside(swap ? PictureSize{photo.height, photo.width} : PictureSize{photo.width, photo.height}, m_box);
-        const PictureSize stored = swap ? PictureSize{upright.height, upright.width} : upright;
+        const PictureSize stored = FitUprightInside({photo.width, photo.height}, photo.orientation, m_box);
         m_resizer.reset(new RowResizer({photo.width, photo.height}, stored, m_result));
         if (photo.channels == 4) {
             m_cmyk.reset(new CmykToRgb(photo));

@@ -12,6 +12,3 @@ int ExifOrientation(const BYTE* data, size_t size, bool* damaged);
 
 // An APP1 segment payload that is EXIF data (other APP1 segments hold XMP and the like).
 bool IsExifSegment(const BYTE* data, size_t size);
-
-// Orientations 5 to 8 store the picture turned by a quarter: its width is the upright height.
-inline bool SwapsSides(int orientation) { return orientation >= 5 && orientation <= 8; }

@@ -27,6 +27,14 @@ PictureSize FitInside(PictureSize picture, PictureSize box) {
     return fitted;
 }
 
+PictureSize UprightSize(PictureSize stored, int orientation) {
+    return orientation >= 5 && orientation <= 8 ? PictureSize{stored.height, stored.width} : stored;
+}
+
+PictureSize FitUprightInside(PictureSize stored, int orientation, PictureSize box) {
+    return UprightSize(FitInside(UprightSize(stored, orientation), box), orientation);
+}
+
 int DecodeScaleEighths(PictureSize stored, PictureSize target) {
     for (int eighths = 1; eighths < 8; ++eighths)
         if (Enough(ScaledSide(stored.width, eighths), target.width) &&

@@ -7,6 +7,14 @@
 // saver draws it at, so that it is then drawn 1:1.
 PictureSize FitInside(PictureSize picture, PictureSize box);
 
+// The sides of a picture stored with EXIF `orientation` once it is upright: orientations 5
+// to 8 store it turned by a quarter, so its width is the upright height (and back again).
+PictureSize UprightSize(PictureSize stored, int orientation);
+
+// The size, in stored orientation, that a picture stored with `orientation` is made at so
+// that upright it fits inside `box` (FitInside of its upright size).
+PictureSize FitUprightInside(PictureSize stored, int orientation, PictureSize box);
+
 // libjpeg decodes at `eighths`/8 of the stored size. The smallest such scale that still
 // leaves about twice the target's pixels in each direction for the resize filter; 8 (no
 // scaling) when the target is as large as the picture.

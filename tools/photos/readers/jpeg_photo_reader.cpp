@@ -13,8 +13,6 @@
 
 namespace {
 constexpr int kApp1 = JPEG_APP0 + 1, kApp2 = JPEG_APP0 + 2;
-// libjpeg's own working memory (a progressive photo keeps all its coefficients).
-constexpr long kMaxLibraryMemory = 256L << 20;
 
 // Plain data only, so that a jump back from the library's error exit skips no destructor.
 struct JpegDecodeJob {
@@ -56,7 +54,7 @@ void ReadSegments(j_decompress_ptr cinfo, DecodedPhoto* photo) {
 
 bool DecodeRows(JpegDecodeJob* job) {
     j_decompress_ptr cinfo = &job->cinfo;
-    cinfo->mem->max_memory_to_use = kMaxLibraryMemory;
+    cinfo->mem->max_memory_to_use = kMaxPhotoJpegWorkMemory;
     InstallJpegScanLimit(cinfo, &job->scanLimit);
     jpeg_mem_src(cinfo, job->bytes, static_cast<unsigned long>(job->size));
     jpeg_save_markers(cinfo, kApp1, 0xFFFF);
@@ -65,11 +63,8 @@ bool DecodeRows(JpegDecodeJob* job) {
 
     DecodedPhoto* photo = job->photo;
     ReadSegments(cinfo, photo);
-    const bool swap = SwapsSides(photo->orientation);
     const int width = static_cast<int>(cinfo->image_width), height = static_cast<int>(cinfo->image_height);
-    const PictureSize upright = swap ? PictureSize{height, width} : PictureSize{width, height};
-    const PictureSize target = FitInside(upright, job->request->box);
-    const PictureSize storedTarget = swap ? PictureSize{target.height, target.width} : target;
+    const PictureSize storedTarget = FitUprightInside({width, height}, photo->orientation, job->request->box);
     cinfo->scale_num = static_cast<unsigned>(DecodeScaleEighths({width, height}, storedTarget));
     cinfo->scale_denom = 8;
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;

@@ -7,8 +7,8 @@
 
 bool ReadLibraryPhoto(const std::string& path, PhotoFormat format, const DecodeRequest& request, DecodedPhoto* photo,
                       PhotoSink* sink, std::string* error) {
-    const int libraryFormat = format == PhotoFormat::Gif ? FORMAT_GIF : FORMAT_BMP;
-    std::unique_ptr<CImageImpl> image(NewImageImpl(libraryFormat, path.c_str()));
+    const PictureFormat* row = FormatOfContent(format);
+    std::unique_ptr<CImageImpl> image(NewImageImpl(row ? row->saverFormat : FORMAT_BY_EXTENSION, path.c_str()));
     if (!image || !image->Read(path.c_str()) || !image->dibHeader) {
         *error = std::string("not a readable ") + PhotoFormatName(format) + " picture";
         return false;

@@ -1,67 +1,12 @@
 #include "tools/photos/readers/photo_format.h"
 
-#include <cstring>
-
-#include "saver/core/pix_format.h"
-
-namespace {
-bool StartsWith(const BYTE* bytes, size_t size, const char* signature, size_t length) {
-    return size >= length && std::memcmp(bytes, signature, length) == 0;
-}
-
-// "BM" alone starts too many text files: the info header's size must be one Windows writes.
-bool IsBmp(const BYTE* bytes, size_t size) {
-    if (!StartsWith(bytes, size, "BM", 2) || size < 18) return false;
-    const unsigned infoSize = bytes[14] | bytes[15] << 8 | bytes[16] << 16 | static_cast<unsigned>(bytes[17]) << 24;
-    return infoSize == 12 || infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 64 ||
-           infoSize == 108 || infoSize == 124;
-}
-
-bool IsOneOf(const BYTE* brand, const char* const* brands, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        if (std::memcmp(brand, brands[i], 4) == 0) return true;
-    return false;
-}
-
-// An ISO base media file whose `ftyp` box names a HEIF or AVIF brand, as its major brand or
-// among the compatible ones (read as far as the box and the bytes given reach). AVIF files
-// name the general HEIF brands too, so the AV1 brands decide first.
-PhotoFormat HeifKind(const BYTE* bytes, size_t size) {
-    static const char* const kAvifBrands[] = {"avif", "avis"};
-    static const char* const kHeifBrands[] = {"heic", "heix", "hevc", "heim", "heis", "mif1", "msf1"};
-    if (size < 16 || std::memcmp(bytes + 4, "ftyp", 4) != 0) return PhotoFormat::None;
-    const size_t boxSize = static_cast<size_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-    const size_t end = boxSize < size ? boxSize : size;
-    bool heif = false;
-    for (size_t at = 8; at + 4 <= end; at += at == 8 ? 8 : 4) {
-        if (IsOneOf(bytes + at, kAvifBrands, 2)) return PhotoFormat::Avif;
-        heif = heif || IsOneOf(bytes + at, kHeifBrands, 7);
-    }
-    return heif ? PhotoFormat::Heif : PhotoFormat::None;
-}
-}
-
 PhotoFormat RecognisePhoto(const BYTE* bytes, size_t size) {
-    if (StartsWith(bytes, size, "\xFF\xD8\xFF", 3)) return PhotoFormat::Jpeg;
-    if (StartsWith(bytes, size, "\x89PNG\r\n\x1A\n", 8)) return PhotoFormat::Png;
-    if (StartsWith(bytes, size, "GIF87a", 6) || StartsWith(bytes, size, "GIF89a", 6)) return PhotoFormat::Gif;
-    if (StartsWith(bytes, size, kPixMagic, kPixMagicSize)) return PhotoFormat::Pix;
-    if (IsBmp(bytes, size)) return PhotoFormat::Bmp;
-    if (size >= 12 && std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WEBP", 4) == 0)
-        return PhotoFormat::Webp;
-    return HeifKind(bytes, size);
+    for (const PictureFormat& format : kPictureFormats)
+        if (format.signature && format.signature(bytes, size)) return format.content;
+    return PhotoFormat::None;
 }
 
 const char* PhotoFormatName(PhotoFormat format) {
-    switch (format) {
-    case PhotoFormat::Jpeg: return "JPEG";
-    case PhotoFormat::Png: return "PNG";
-    case PhotoFormat::Gif: return "GIF";
-    case PhotoFormat::Bmp: return "BMP";
-    case PhotoFormat::Pix: return "picture file";
-    case PhotoFormat::Heif: return "HEIF";
-    case PhotoFormat::Avif: return "AVIF";
-    case PhotoFormat::Webp: return "WebP";
-    default: return "unknown";
-    }
+    const PictureFormat* row = FormatOfContent(format);
+    return row ? row->name : "unknown";
 }

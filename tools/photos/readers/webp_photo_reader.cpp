@@ -34,10 +34,7 @@ void ReadChunks(const WebpContainer& container, DecodedPhoto* photo) {
 // The size to decode at, in stored orientation: twice the target's sides when the picture
 // is larger than that, so that the resize filter still has pixels to work with.
 PictureSize DecodeSize(PictureSize stored, int orientation, PictureSize box) {
-    const bool swap = SwapsSides(orientation);
-    const PictureSize upright = swap ? PictureSize{stored.height, stored.width} : stored;
-    const PictureSize target = FitInside(upright, box);
-    const PictureSize storedTarget = swap ? PictureSize{target.height, target.width} : target;
+    const PictureSize storedTarget = FitUprightInside(stored, orientation, box);
     if (storedTarget.width * 2 >= stored.width || storedTarget.height * 2 >= stored.height) return stored;
     return {storedTarget.width * 2, storedTarget.height * 2};
 }
