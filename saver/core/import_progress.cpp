@@ -2,7 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+
+#include "saver/core/line_fields.h"
 
 namespace {
 constexpr char kFound[] = "found";
@@ -11,17 +12,6 @@ constexpr char kFailure[] = "failure";
 constexpr char kSummary[] = "summary";
 // Counts of a run stay far below this; more digits are not a count this program wrote.
 constexpr size_t kMaxDigits = 9;
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) return fields;
-        start = tab + 1;
-    }
-}
 
 bool AllDigits(const std::string& text) {
     if (text.empty()) return false;
@@ -47,13 +37,6 @@ bool Seconds(const std::string& text, double* value) {
     return true;
 }
 
-std::string OneField(const std::string& text) {
-    std::string field = text;
-    for (char& ch : field)
-        if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
-    return field;
-}
-
 std::string Tenths(double seconds) {
     char text[32];
     std::snprintf(text, sizeof(text), "%.1f", seconds < 0 ? 0.0 : seconds);
@@ -65,7 +48,7 @@ bool ParseImportProgress(const std::string& line, ImportProgress* out) {
     std::string text = line;
     if (!text.empty() && text.back() == '\n') text.pop_back();
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    const std::vector<std::string> f = SplitTabs(text);
+    const std::vector<std::string> f = SplitTabFields(text);
     ImportProgress event;
     if (f[0] == kFound && f.size() == 3) {
         event.kind = ImportProgress::Kind::Found;
@@ -100,13 +83,13 @@ std::string FormatImportProgress(const ImportProgress& p) {
     case ImportProgress::Kind::Found:
         return std::string(kFound) + "\t" + n(p.total) + "\t" + n(p.upToDate);
     case ImportProgress::Kind::Photo:
-        return std::string(kPhoto) + "\t" + n(p.done) + "\t" + n(p.total) + "\t" + OneField(p.path) + "\t" +
-               OneField(p.text);
+        return std::string(kPhoto) + "\t" + n(p.done) + "\t" + n(p.total) + "\t" + AsTabField(p.path) + "\t" +
+               AsTabField(p.text);
     case ImportProgress::Kind::Failure:
-        return std::string(kFailure) + "\t" + OneField(p.path) + "\t" + OneField(p.text);
+        return std::string(kFailure) + "\t" + AsTabField(p.path) + "\t" + AsTabField(p.text);
     case ImportProgress::Kind::Summary:
         return std::string(kSummary) + "\t" + n(p.made) + "\t" + n(p.upToDate) + "\t" + n(p.failed) + "\t" +
-               n(p.removed) + "\t" + Tenths(p.seconds) + "\t" + OneField(p.text);
+               n(p.removed) + "\t" + Tenths(p.seconds) + "\t" + AsTabField(p.text);
     }
     return std::string();
 }

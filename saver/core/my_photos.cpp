@@ -67,7 +67,8 @@ bool WriteMyPhotosStatus(unsigned pictures) {
     status.pictures = pictures;
     status.savedUtc = static_cast<unsigned long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime;
     const std::string text = FormatMyPhotosStatusFile(status);
-    const std::string temporary = path + ".partial";
+    // The import's own suffix for a file being written, so that it clears one left over.
+    const std::string temporary = path + ".pixtool-partial";
     bool written = false;
     {
         const UniqueFile file(::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -18,7 +18,7 @@ TEST(PictureNames, NamesAfterTheSourceWithoutItsExtension) {
 TEST(PictureNames, CollidingSourcesGetDistinctNamesInSourceOrder) {
     const std::vector<std::string> stems = {"a", "a", "A", "b"};
     const auto any = [](const std::string&, size_t) { return true; };
-    EXPECT_EQ(AssignPictureNames(stems, any),
+    EXPECT_EQ(AssignPictureNames(stems, {}, any),
               (std::vector<std::string>{"a.pix", "a (2).pix", "A (3).pix", "b.pix"}));
 }
 
@@ -31,8 +31,30 @@ TEST(PictureNames, NamesTakenByOtherFilesArePassedOver) {
         if (name == "a.pix") return false;
         return name != "b.pix" || index == 1;
     };
-    EXPECT_EQ(AssignPictureNames(stems, usable), (std::vector<std::string>{"a (2).pix", "b.pix"}));
+    EXPECT_EQ(AssignPictureNames(stems, {}, usable), (std::vector<std::string>{"a (2).pix", "b.pix"}));
     EXPECT_TRUE(asked.count({"a.pix", 0}));
+}
+
+TEST(PictureNames, ASourceKeepsTheNameOfThePictureItHas) {
+    // "a.pix" was removed with its photo; the third source's picture is "a (3).pix".
+    const std::vector<std::string> stems = {"a", "a", "a"};
+    const auto usable = [](const std::string& name, size_t index) { return name != "a (3).pix" || index == 2; };
+    EXPECT_EQ(AssignPictureNames(stems, {"", "", "a (3).pix"}, usable),
+              (std::vector<std::string>{"a.pix", "a (2).pix", "a (3).pix"}));
+    // Its name refused (the file there is no longer its picture), it takes the first free one.
+    EXPECT_EQ(AssignPictureNames({"a", "a"}, {"", "a (3).pix"}, usable), (std::vector<std::string>{"a.pix", "a (2).pix"}));
+    // A preferred name another source of the run took already is not given twice.
+    EXPECT_EQ(AssignPictureNames({"a", "a"}, {"a.pix", "a.pix"}, [](const std::string&, size_t) { return true; }),
+              (std::vector<std::string>{"a.pix", "a (2).pix"}));
+}
+
+TEST(PictureNames, ThousandsOfOneNameTakeTimeInProportion) {
+    const std::vector<std::string> stems(20000, "IMG_0001");
+    size_t asked = 0;
+    const auto usable = [&](const std::string&, size_t) { return ++asked, true; };
+    const std::vector<std::string> names = AssignPictureNames(stems, {}, usable);
+    EXPECT_EQ(names.back(), "IMG_0001 (20000).pix");
+    EXPECT_EQ(asked, stems.size());
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ bool ParseImportArguments(const std::vector<std::string>& args, ImportOptions* o
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (arg == "--recursive") options->recursive = true;
+        else if (arg == "--my-photos") options->myPhotos = true;
+        else if (arg == "--progress-lines") options->progressLines = true;
+        else if (arg == "--background") options->background = true;
+        else if (arg == "--remove-gone") options->removeGone = true;
+        else if (arg == "--dry-run") options->dryRun = true;
         else if (arg == "--no-list") options->addToList = false;
         else if (arg == "--to" && hasValue) options->destination = args[++i];
         else if (arg == "--names" && hasValue) {
@@ -36,7 +41,13 @@ bool ParseImportArguments(const std::vector<std::string>& args, ImportOptions* o
             options->sources.push_back(arg);
         }
     }
-    if (options->sources.empty()) return std::fprintf(stderr, "pixtool: import needs a file or folder\n"), false;
+    // My Photos takes its folders, and where the pictures go, from the saver's settings.
+    if (options->myPhotos && (!options->sources.empty() || !options->destination.empty() || !options->addToList))
+        return std::fprintf(stderr, "pixtool: --my-photos takes its folders from the settings: no SOURCE, --to or --no-list\n"), false;
+    if (!options->myPhotos && options->sources.empty())
+        return std::fprintf(stderr, "pixtool: import needs a file or folder\n"), false;
+    if (options->dryRun && !options->removeGone && !options->myPhotos)
+        return std::fprintf(stderr, "pixtool: --dry-run goes with --remove-gone or --my-photos\n"), false;
     return true;
 }
 }

@@ -7,25 +7,11 @@
 #include <set>
 
 #include "framework/code_page_text.h"
-#include "framework/file_checks.h"
 #include "tools/photos/import/picture_names.h"
-#include "tools/photos/system/picture_file_io.h"
-
-namespace {
-// The record of an existing picture file; false when there is none or no file (a folder
-// does not open for reading). A picture made before the import ran in UTF-8 names its source
-// in the system's code page; it is read as the same source.
-bool ExistingRecord(const std::string& path, ImportRecord* record) {
-    std::vector<BYTE> start;
-    if (!ReadFileStart(path, kImportRecordSearchBytes, &start) || !FindImportRecord(start.data(), start.size(), record))
-        return false;
-    record->sourcePath = FromLegacyCodePage(record->sourcePath);
-    return true;
-}
-}
 
 std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, const std::vector<std::string>& stems,
-                                       const std::string& destination, PictureSize box, int quality) {
+                                       DestinationPictures* destination, PictureSize box, int quality) {
+    const std::string& folder = destination->Folder();
     std::vector<PlannedPicture> plan(sources.size());
     std::set<std::string> sourcePaths;
     for (size_t i = 0; i < sources.size(); ++i) {
@@ -33,24 +19,26 @@ std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, c
         plan[i].record = ImportRecord{sources[i].path, sources[i].size, sources[i].modified, box, quality};
         sourcePaths.insert(FoldCase(sources[i].path));
     }
-    // The record of the file under the name a source takes, read once: a re-run of 100 000
-    // pictures spends its time opening files.
+    // The record of the file under the name a source takes, read once (or kept from the last
+    // run): a re-run of 100 000 pictures would spend its time opening files.
     std::vector<ImportRecord> made(plan.size());
     std::vector<bool> madeBefore(plan.size(), false);
     const auto usable = [&](const std::string& name, size_t index) {
-        const std::string path = destination + "\\" + name;
+        const std::string path = folder + "\\" + name;
         if (sourcePaths.count(FoldCase(path))) return false;
         madeBefore[index] = false;
-        if (!PathExists(path)) return true;
+        if (!destination->Exists(name)) return true;
         ImportRecord found;
-        if (!ExistingRecord(path, &found) || !SameSourcePath(found, plan[index].record)) return false;
+        if (!destination->RecordOf(name, &found) || !SameSourcePath(found, plan[index].record)) return false;
         made[index] = found;
         madeBefore[index] = true;
         return true;
     };
-    const std::vector<std::string> names = AssignPictureNames(stems, usable);
+    std::vector<std::string> preferred(plan.size());
+    for (size_t i = 0; i < plan.size(); ++i) preferred[i] = destination->PictureOf(sources[i].path);
+    const std::vector<std::string> names = AssignPictureNames(stems, preferred, usable);
     for (size_t i = 0; i < plan.size(); ++i) {
-        plan[i].picturePath = destination + "\\" + names[i];
+        plan[i].picturePath = folder + "\\" + names[i];
         plan[i].upToDate = madeBefore[i] && IsUpToDate(made[i], plan[i].record);
     }
     return plan;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/photos/import/destination_pictures.h"
 #include "tools/photos/import/import_record.h"
 #include "tools/photos/import/source_files.h"
 
@@ -13,12 +14,12 @@ struct PlannedPicture {
     bool upToDate = false;
 };
 
-// Names every source's picture in `destination` (an existing folder, full path) after its
-// stem (one for each source) and finds those already up to date. A name is never given to a source when its file there is
-// another source's picture, something else than an imported picture, or a source of the
-// run itself.
+// Names every source's picture in the destination folder after its stem (one for each
+// source) and finds those already up to date. A name is never given to a source when its file
+// there is another source's picture, something else than an imported picture, or a source of
+// the run itself.
 std::vector<PlannedPicture> PlanImport(const std::vector<SourceFile>& sources, const std::vector<std::string>& stems,
-                                       const std::string& destination, PictureSize box, int quality);
+                                       DestinationPictures* destination, PictureSize box, int quality);
 
 // The order to make the plan's pictures in: the largest sources first, so that no worker
 // is still busy with a large one at the end while the others wait; ties in plan order.

@@ -1,5 +1,6 @@
 #include "tools/photos/import/picture_names.h"
 
+#include <map>
 #include <set>
 
 #include "framework/code_page_text.h"
@@ -19,11 +20,23 @@ std::string PictureName(const std::string& stem, int claimant) {
 }
 
 std::vector<std::string> AssignPictureNames(const std::vector<std::string>& stems,
+                                            const std::vector<std::string>& preferred,
                                             const std::function<bool(const std::string&, size_t)>& usable) {
     std::vector<std::string> names;
     std::set<std::string> taken;
+    // For each stem (folded), the lowest claimant whose name this run may not have taken yet.
+    std::map<std::string, int> lowestFree;
     for (size_t i = 0; i < stems.size(); ++i) {
-        for (int claimant = 1;; ++claimant) {
+        const std::string& own = i < preferred.size() ? preferred[i] : std::string();
+        if (!own.empty() && !taken.count(FoldCase(own)) && usable(own, i)) {
+            taken.insert(FoldCase(own));
+            names.push_back(own);
+            continue;
+        }
+        int& lowest = lowestFree[FoldCase(stems[i])];
+        if (lowest == 0) lowest = 1;
+        while (taken.count(FoldCase(PictureName(stems[i], lowest)))) ++lowest;
+        for (int claimant = lowest;; ++claimant) {
             const std::string name = PictureName(stems[i], claimant);
             if (taken.count(FoldCase(name)) || !usable(name, i)) continue;
             taken.insert(FoldCase(name));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "framework/code_page_text.h"
+#include "saver/core/import_progress.h"
 
 namespace {
 // Room for the status line in a standard 80-column console without wrapping.
@@ -20,10 +21,19 @@ std::string NameOfPath(const std::string& path) {
     const size_t slash = path.find_last_of('\\');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+const char* OutcomeWord(PictureOutcome outcome) {
+    switch (outcome) {
+    case PictureOutcome::Made: return "made";
+    case PictureOutcome::UpToDate: return "up to date";
+    default: return "failed";
+    }
+}
 }
 
-ProgressDisplay::ProgressDisplay(int total)
-    : m_total(total), m_start(::GetTickCount64()), m_console(IsConsole(STD_OUTPUT_HANDLE)) {
+ProgressDisplay::ProgressDisplay(Form form)
+    : m_form(form), m_total(0), m_start(::GetTickCount64()),
+      m_console(form == Form::People && IsConsole(STD_OUTPUT_HANDLE)) {
     // The C library takes a device such as NUL for a terminal and writes it line by line;
     // the lines are pushed out on time all the same.
     if (!m_console) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
@@ -37,6 +47,21 @@ void ProgressDisplay::ClearStatus() {
     m_statusLength = 0;
 }
 
+void ProgressDisplay::Line(const std::string& line, bool now) {
+    std::printf("%s\n", line.c_str());
+    if (now) std::fflush(stdout);
+}
+
+void ProgressDisplay::Found(int toMake, int upToDate) {
+    m_linesTotal = toMake;
+    if (m_form != Form::Lines) return;
+    ImportProgress event;
+    event.kind = ImportProgress::Kind::Found;
+    event.total = toMake;
+    event.upToDate = upToDate;
+    Line(FormatImportProgress(event), true);
+}
+
 void ProgressDisplay::PictureDone(const std::string& sourcePath, const std::string& pictureName,
                                   PictureOutcome outcome) {
     ++m_done;
@@ -46,11 +71,17 @@ void ProgressDisplay::PictureDone(const std::string& sourcePath, const std::stri
     const ULONGLONG now = ::GetTickCount64();
     const bool due = m_done == m_total || now - m_shown >= kShowEveryMs;
     if (due) m_shown = now;
-    if (!m_console) {
-        std::printf("%s\n", PictureLine(m_done, m_total, sourcePath, pictureName, outcome).c_str());
-        if (due) std::fflush(stdout);
-        return;
+    if (m_form == Form::Lines) {
+        if (outcome == PictureOutcome::UpToDate) return;
+        ImportProgress event;
+        event.kind = ImportProgress::Kind::Photo;
+        event.done = ++m_linesDone;
+        event.total = m_linesTotal;
+        event.path = sourcePath;
+        event.text = OutcomeWord(outcome);
+        return Line(FormatImportProgress(event), due);
     }
+    if (!m_console) return Line(PictureLine(m_done, m_total, sourcePath, pictureName, outcome), due);
     if (!due) return;
     const double seconds = Seconds();
     std::string status = StatusLine(m_done, m_total, NameOfPath(sourcePath), seconds > 0 ? m_done / seconds : 0.0);
@@ -61,21 +92,52 @@ void ProgressDisplay::PictureDone(const std::string& sourcePath, const std::stri
     m_statusLength = CharacterCount(status);
 }
 
-void ProgressDisplay::Error(const std::string& line) {
+void ProgressDisplay::ErrorLine(const std::string& line) {
     if (m_console) ClearStatus();
     std::fflush(stdout);
     std::fprintf(stderr, "pixtool: %s\n", line.c_str());
     std::fflush(stderr);
 }
 
-void ProgressDisplay::SourceFailed(const std::string& line) {
-    Error(line);
+void ProgressDisplay::Failure(const std::string& path, const std::string& text) {
+    if (m_form != Form::Lines) return ErrorLine(path + ": " + text);
+    ImportProgress event;
+    event.kind = ImportProgress::Kind::Failure;
+    event.path = path;
+    event.text = text;
+    Line(FormatImportProgress(event), true);
+}
+
+void ProgressDisplay::Notice(const std::string& path, const std::string& text) { ErrorLine(path + ": " + text); }
+
+void ProgressDisplay::SourceFailed(const std::string& path, const std::string& text) {
+    Failure(path, text);
     ++m_failed;
 }
 
-void ProgressDisplay::Finish(const std::string& passedOverLine) {
+void ProgressDisplay::Removed(const std::string& pictureName, const std::string& photoPath, bool dryRun) {
+    if (!dryRun) ++m_removed;
+    if (m_form == Form::Lines) return;
+    if (m_console) ClearStatus();
+    Line((dryRun ? "would remove " : "removed ") + pictureName + " (" + photoPath + " is gone)", false);
+}
+
+void ProgressDisplay::Finish(const std::string& passedOverLine, const std::string& remark) {
+    if (m_form == Form::Lines) {
+        ImportProgress event;
+        event.kind = ImportProgress::Kind::Summary;
+        event.made = m_made;
+        event.upToDate = m_upToDate;
+        event.failed = m_failed;
+        event.removed = m_removed;
+        event.seconds = Seconds();
+        event.text = remark.empty() ? passedOverLine : remark;
+        return Line(FormatImportProgress(event), true);
+    }
     ClearStatus();
     std::printf("%s\n", SummaryLine(m_made, m_upToDate, m_failed, Seconds()).c_str());
+    if (m_removed > 0) std::printf("removed %d picture%s of photos that are gone\n", m_removed, m_removed == 1 ? "" : "s");
     if (!passedOverLine.empty()) std::printf("%s\n", passedOverLine.c_str());
     std::fflush(stdout);
+    if (!remark.empty()) ErrorLine(remark);
 }

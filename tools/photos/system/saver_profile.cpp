@@ -1,10 +1,12 @@
 #include "tools/photos/system/saver_profile.h"
 
+#include <cctype>
 #include <map>
 #include <string>
 
 #include "framework/app.h"
 #include "framework/product_identity.h"
+#include "saver/settings/file_list_format.h"
 #include "saver/settings/registry_profile_store.h"
 #include "saver/settings/saver_settings.h"
 #include "saver/settings/setting_values.h"
@@ -92,4 +94,24 @@ void AddToSaverList(const std::vector<std::string>& picturePaths) {
     AppendUnlisted(s.Files, picturePaths);
     s.FileMode = SOURCE_FILE_LIST;
     profile.Save();
+}
+
+namespace {
+bool IsFullPath(const std::string& path) {
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+                       path[2] == '\\';
+    return drive || (path.size() > 2 && path.compare(0, 2, "\\\\") == 0);
+}
+}  // namespace
+
+PhotoFolders ReadPhotoFolders() {
+    SaverProfile profile;
+    const SaverSettings& s = profile.Settings();
+    PhotoFolders photos;
+    for (const CString& folder : SplitFileList(s.PhotoFolders)) {
+        if (folder.IsEmpty()) continue;
+        (IsFullPath(folder.str()) ? photos.folders : photos.refused).push_back(folder.str());
+    }
+    photos.subfolders = s.PhotoSubfolders != 0;
+    return photos;
 }

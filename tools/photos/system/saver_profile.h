@@ -20,3 +20,14 @@ SaverDrawing ReadSaverDrawing();
 // order, keeping every entry already there, and makes the saver show the list. Only the
 // values that change are written.
 void AddToSaverList(const std::vector<std::string>& picturePaths);
+
+// The photo folders of "Use My Photos" (`Photo Folders`, empty entries left out) and whether
+// their subfolders count too (`Photo Subfolders`). An entry that is not a full path (a drive
+// and a backslash, or a network share) would name a folder after wherever the import happens
+// to be started: it is refused.
+struct PhotoFolders {
+    std::vector<std::string> folders;
+    std::vector<std::string> refused;
+    bool subfolders = true;
+};
+PhotoFolders ReadPhotoFolders();
