@@ -1,11 +1,11 @@
 #include "saver/core/kept_listing_file.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "framework/product_data_folder.h"
 #include "framework/win_handles.h"
+#include "saver/core/safe_output.h"
 
 namespace {
 // FNV-1a, 64 bits, of the path's bytes: the file's name, never the path itself.
@@ -20,15 +20,7 @@ CString NameFor(const CString& directory) {
 
 BOOL WriteWhole(const CString& path, const std::string& bytes) {
     const UniqueFile file(::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return FALSE;
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1u << 20));
-        DWORD done = 0;
-        if (!::WriteFile(file.get(), bytes.data() + written, chunk, &done, nullptr) || done == 0) return FALSE;
-        written += done;
-    }
-    return TRUE;
+    return file && WriteAll(file.get(), bytes);
 }
 
 // Puts `from` in the place of `to`; Windows 95 cannot replace in one move.

@@ -2,6 +2,7 @@
 
 #include "saver/core/my_photos_status.h"
 #include "saver/core/pictures_folder.h"
+#include "saver/core/safe_output.h"
 
 namespace {
 constexpr char kMyPhotosName[] = "My Photos";
@@ -66,20 +67,7 @@ bool WriteMyPhotosStatus(unsigned pictures) {
     MyPhotosStatusFile status;
     status.pictures = pictures;
     status.savedUtc = static_cast<unsigned long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime;
-    const std::string text = FormatMyPhotosStatusFile(status);
-    // The import's own suffix for a file being written, so that it clears one left over.
-    const std::string temporary = path + ".pixtool-partial";
-    bool written = false;
-    {
-        const UniqueFile file(::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                            FILE_ATTRIBUTE_HIDDEN, nullptr));
-        DWORD done = 0;
-        written = file && ::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
-                  done == text.size();
-    }
-    if (written && ::MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-    ::DeleteFileA(temporary.c_str());
-    return false;
+    return WriteFileSafely(path, FormatMyPhotosStatusFile(status), FILE_ATTRIBUTE_HIDDEN);
 }
 
 bool PhotoImportRunning() {

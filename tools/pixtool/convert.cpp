@@ -8,7 +8,7 @@
 #include "saver/imagelib/image_format.h"
 #include "saver/imagelib/image_impl.h"
 #include "tools/photos/system/picture_file_io.h"
-#include "tools/photos/system/safe_output.h"
+#include "saver/core/safe_output.h"
 #include "tools/pixtool/commands.h"
 #include "tools/pixtool/numbers.h"
 #include "tools/pixtool/photo_source.h"

@@ -4,7 +4,7 @@
 #include "saver/core/pix_format.h"
 #include "saver/imagelib/jpeg_probe.h"
 #include "tools/photos/system/picture_file_io.h"
-#include "tools/photos/system/safe_output.h"
+#include "saver/core/safe_output.h"
 #include "tools/pixtool/commands.h"
 #include "tools/pixtool/picture_files.h"
 

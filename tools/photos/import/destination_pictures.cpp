@@ -5,7 +5,7 @@
 #include "framework/code_page_text.h"
 #include "framework/win_handles.h"
 #include "tools/photos/system/picture_file_io.h"
-#include "tools/photos/system/safe_output.h"
+#include "saver/core/safe_output.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "tools/photos/system/picture_file_io.h"
-#include "tools/photos/system/safe_output.h"
+#include "saver/core/safe_output.h"
 
 namespace {
 #ifdef PIX_TEST_CRASH_MARKER

@@ -1,10 +1,10 @@
 #include "tools/photos/import/worker_supervisor.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
 
+#include "saver/core/safe_output.h"
 
 namespace {
 constexpr DWORD kControlCExit = 0xC000013A;
@@ -27,16 +27,6 @@ HANDLE Inheritable(HANDLE handle) {
     return ::DuplicateHandle(::GetCurrentProcess(), handle, ::GetCurrentProcess(), &copy, 0, TRUE, DUPLICATE_SAME_ACCESS)
                ? copy
                : nullptr;
-}
-
-bool WriteAll(HANDLE pipe, const std::string& text) {
-    for (size_t at = 0; at < text.size();) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size() - at, 1u << 16));
-        if (!::WriteFile(pipe, text.data() + at, chunk, &written, nullptr) || written == 0) return false;
-        at += written;
-    }
-    return true;
 }
 
 std::string HexCode(DWORD code) {
