@@ -131,9 +131,7 @@ int CShowWnd::OnCreate(LPCREATESTRUCTA createStruct) {
     ChooseFirstPicture();
 
     m_backBrush.CreateSolidBrush(m_crBack);
-    // Windows beside the primary keep the palette path: under Wine a 24-bit picture there
-    // stalls the run's thread for seconds when that monitor is switched off.
-    m_stage.Open(m_hWnd, m_backBrush, WindowShowsTrueColour(m_hWnd) && !m_bBesidePrimary);
+    m_stage.Open(m_hWnd, m_backBrush, WindowShowsTrueColour(m_hWnd));
     m_rcDesktop = ScreenRect();
     if (m_bShowTicker) {
         TickerInit();

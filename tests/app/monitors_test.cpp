@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <vector>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "saver/core/picture_geometry.h"
+#include "tests/imagelib/reference_decoders.h"
 
 #include "tests/support/saver_runner.h"
 #include "tests/app/two_monitors.h"
@@ -80,6 +84,23 @@ protected:
             if (::IsWindowVisible(window) && ::GetWindowRect(window, &rect)) rects.push_back(rect);
         }
         return rects;
+    }
+
+    // Waits until the run shows `count` windows. Wine holds the run's thread for 2 s when it
+    // closes a full-screen window on a display without a window manager (it waits for one
+    // to answer), as the test display is: a removed monitor's window goes only after that.
+    static bool WaitForWindows(SaverRunner& runner, size_t count) {
+        struct Wanted {
+            SaverRunner* runner;
+            size_t count;
+        } wanted = {&runner, count};
+        return WaitUntil(
+            5000,
+            [](void* context) {
+                const Wanted& w = *static_cast<Wanted*>(context);
+                return VisibleWindows(*w.runner).size() == w.count;
+            },
+            &wanted);
     }
 
     static void ExpectBothMonitorsShowTheirPicture(SecondMonitor placement) {
@@ -165,7 +186,7 @@ TEST_F(TwoMonitorRunTest, MonitorsRemovedOrAddedDuringTheRunAreFollowed) {
     SaverRunner runner("two-monitors-change", {});
     ASSERT_NE(Start(runner), nullptr);
     ASSERT_TRUE(PlaceSecondMonitor(SecondMonitor::Off));
-    PumpMessagesFor(1000);
+    EXPECT_TRUE(WaitForWindows(runner, 1));
     ASSERT_TRUE(runner.Process().IsRunning());
     for (const RECT& rect : VisibleWindows(runner)) {
         EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= 1024 && rect.bottom <= 768)
@@ -173,12 +194,43 @@ TEST_F(TwoMonitorRunTest, MonitorsRemovedOrAddedDuringTheRunAreFollowed) {
     }
 
     ASSERT_TRUE(PlaceSecondMonitor(SecondMonitor::RightOf));
-    PumpMessagesFor(1500);
+    EXPECT_TRUE(WaitForWindows(runner, 2));
+    PumpMessagesFor(500);
     ASSERT_TRUE(runner.Process().IsRunning());
     const RECT middle = Centre(SecondMonitorRect(SecondMonitor::RightOf));
     const COLORREF shown = ScreenPixel(middle.left, middle.top);
     EXPECT_TRUE(Near(shown, kPurple) || Near(shown, kBlue));
-    EXPECT_EQ(VisibleWindows(runner).size(), 2u);
+    SendKey(VK_SPACE);
+    EXPECT_TRUE(runner.WaitForExit(5000));
+}
+
+// A photograph reaches every monitor in its own colours: the screen's pixels where each
+// monitor shows it are those libjpeg decodes.
+TEST_F(TwoMonitorRunTest, EveryMonitorShowsAPhotoInItsOwnColours) {
+    WriteSaverString("Files", TestPicture("photo.pix") + "|");
+    const std::string pix = TestPicture("photo.pix");
+    int width = 0, height = 0, components = 0;
+    const Bytes decoded = DecodeJpegSamples(pix.substr(0, pix.size() - 4) + ".jpg", &width, &height, &components);
+    ASSERT_EQ(components, 3);
+    SaverRunner runner("two-monitors-photo", {});
+    ASSERT_NE(Start(runner), nullptr);
+    for (const RECT& monitor : {RECT{0, 0, 1024, 768}, SecondMonitorRect(SecondMonitor::RightOf)}) {
+        SCOPED_TRACE(monitor.left);
+        const RECT client = {0, 0, monitor.right - monitor.left, monitor.bottom - monitor.top};
+        const PicturePoint corner = CentredPosition(client, {width, height});
+        const int left = monitor.left + corner.x, top = monitor.top + corner.y;
+        const PixelCapture shown(nullptr, RECT{left, top, left + width, top + height});
+        std::set<COLORREF> colours;
+        int wrong = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const BYTE* rgb = &decoded[(static_cast<size_t>(y) * width + x) * 3];
+                colours.insert(shown.At(x, y));
+                wrong += shown.At(x, y) == RGB(rgb[0], rgb[1], rgb[2]) ? 0 : 1;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(colours.size(), 1000u) << "a photograph of thousands of colours, not 128";
+    }
     SendKey(VK_SPACE);
     EXPECT_TRUE(runner.WaitForExit(5000));
 }
