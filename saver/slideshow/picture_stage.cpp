@@ -115,7 +115,8 @@ BOOL PictureStage::MoveStep(int movement) {
 void PictureStage::MovePicture(int movement) {
     switch (MovementOf(movement)) {
     case MOVEMENT_FLOAT: {
-        const FloatState next = FloatStep({{m_x, m_y}, m_dx, m_dy}, m_floatStep, {m_drawWidth, m_drawHeight}, m_rcClient);
+        const int step = WholePixelsOfStep(m_floatStepIn96ths, &m_floatCarry);
+        const FloatState next = FloatStep({{m_x, m_y}, m_dx, m_dy}, step, {m_drawWidth, m_drawHeight}, m_rcClient);
         m_x = next.position.x;
         m_y = next.position.y;
         m_dx = next.dx;

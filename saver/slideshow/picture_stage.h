@@ -30,8 +30,11 @@ public:
     // ticker, is where pictures stand and move; the first erase covers the whole client
     // rectangle. In the `preview` every transition is instant.
     void SetArea(const RECT& client, int band, BOOL preview);
-    // Pixels a floating picture moves a step.
-    void SetFloatStep(int pixels) { m_floatStep = pixels; }
+    // How far a floating picture moves a step, in 96ths of a pixel.
+    void SetFloatStep(int stepIn96ths) {
+        m_floatStepIn96ths = stepIn96ths;
+        m_floatCarry = 0;
+    }
     // Lets go of the picture and the back buffer; nothing draws after it.
     void Release();
 
@@ -97,7 +100,8 @@ private:
     BOOL m_bPreview = FALSE;
     // The screen has no palette: photographs are read in 24 bits.
     BOOL m_bTrueColour = FALSE;
-    int m_floatStep = 1;
+    int m_floatStepIn96ths = 96;
+    int m_floatCarry = 0;  // the part of a pixel the float's steps have not yet moved
     int m_dx = 1;
     int m_dy = 1;
     RECT m_rcClient = {};

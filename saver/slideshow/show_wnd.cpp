@@ -180,7 +180,7 @@ void CShowWnd::UseDpi(int dpi) {
     const SaverSettings& s = m_pApp->Settings();
     m_ticker.SetFont(s.TickerFont, dpi);
     const FloatPace pace = FloatPaceAtDpi(MoveInterval(MOVEMENT_FLOAT, s.FloatSpeed, s.RandomSpeed), dpi);
-    m_stage.SetFloatStep(pace.step);
+    m_stage.SetFloatStep(pace.stepIn96ths);
     m_moveInterval = MovementOf(s.Movement) == MOVEMENT_FLOAT ? pace.interval
                                                              : MoveInterval(s.Movement, s.FloatSpeed, s.RandomSpeed);
     if (m_moveTimer) m_moveTimer = SetTimer(TIMER_MOVE, m_moveInterval);

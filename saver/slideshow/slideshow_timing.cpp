@@ -33,9 +33,17 @@ UINT MoveInterval(int movement, int floatSpeed, int randomSpeed) {
 FloatPace FloatPaceAtDpi(UINT interval, int dpi) {
     constexpr UINT kShortestTimer = 10;  // USER_TIMER_MINIMUM
     constexpr int kLargestMultiple = 100;
+    if (dpi <= 0) dpi = STORED_DPI;
     const int multiple = std::min(kLargestMultiple, std::max(1, (dpi + STORED_DPI / 2) / STORED_DPI));
-    if (multiple == 1) return {ScaleToDpi(1, dpi), interval};
-    return {ScaleToDpi(multiple, dpi), std::max(interval, kShortestTimer) * multiple};
+    const int step = multiple * dpi;
+    if (multiple == 1) return {step, interval};
+    return {step, std::max(interval, kShortestTimer) * multiple};
+}
+
+int WholePixelsOfStep(int stepIn96ths, int* carried) {
+    const int total = stepIn96ths + *carried;
+    *carried = total % STORED_DPI;
+    return total / STORED_DPI;
 }
 
 int FirstChangeDelay(int interval, int position, int count) {

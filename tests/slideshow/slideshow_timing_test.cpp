@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "saver/slideshow/slideshow_timing.h"
 
@@ -26,25 +27,46 @@ TEST(SlideshowTiming, FloatPaceAtDpi) {
     const struct {
         UINT interval;
         int dpi;
-        int step;
+        int step;  // in 96ths of a pixel
         UINT expected;
     } cases[] = {
-        {0, 96, 1, 0},       {900, 96, 1, 900},     // as the settings say
-        {0, 120, 1, 0},                             // 1.25 rounds to one pixel
-        {0, 144, 3, 20},     {900, 144, 3, 1800},   // 1.5: three pixels every two steps' time
-        {0, 192, 4, 20},     {30, 192, 4, 60},      // 2: four pixels at half the rate
-        {0, 288, 9, 30},                            // 3: nine pixels at a third of the rate
-        {0, 0, 1, 0},        {0, -7, 1, 0},         // no usable DPI counts as 96
+        {0, 96, 96, 0},       {900, 96, 96, 900},    // as the settings say
+        {0, 120, 120, 0},     {60, 168, 336, 120},   // 1.25 and 1.75: parts of a pixel carried
+        {0, 144, 288, 20},    {900, 144, 288, 1800}, // 1.5: three pixels every two steps' time
+        {0, 192, 384, 20},    {30, 192, 384, 60},    // 2: four pixels at half the rate
+        {0, 288, 864, 30},                           // 3: nine pixels at a third of the rate
+        {0, 0, 96, 0},        {0, -7, 96, 0},        // no usable DPI counts as 96
     };
     for (const auto& c : cases) {
         const FloatPace pace = FloatPaceAtDpi(c.interval, c.dpi);
-        EXPECT_EQ(pace.step, c.step) << c.interval << " ms at " << c.dpi;
+        EXPECT_EQ(pace.stepIn96ths, c.step) << c.interval << " ms at " << c.dpi;
         EXPECT_EQ(pace.interval, c.expected) << c.interval << " ms at " << c.dpi;
         // Pixels a second on the glass, against one pixel every interval (10 ms at least) at 96 DPI.
-        const double speed = 1000.0 * pace.step / std::max<UINT>(pace.interval, 10);
-        const double wanted = 1000.0 * c.dpi / 96 / std::max<UINT>(c.interval, 10);
-        if (c.dpi >= 144) {
+        const double speed = 1000.0 * pace.stepIn96ths / 96 / std::max<UINT>(pace.interval, 10);
+        const double wanted = 1000.0 * std::max(c.dpi, 96) / 96 / std::max<UINT>(c.interval, 10);
+        if (c.dpi > 0) {
             EXPECT_NEAR(speed, wanted, wanted * 0.01) << c.interval << " ms at " << c.dpi;
+        }
+    }
+}
+
+// Whole pixels a step, the rest carried: over any run of steps the picture has moved the
+// pace's distance less a part of a pixel, and a whole-pixel pace moves alike every step.
+TEST(SlideshowTiming, StepsCarryTheirPartsOfAPixel) {
+    int carried = 0;
+    std::vector<int> steps;
+    for (int i = 0; i < 8; ++i) steps.push_back(WholePixelsOfStep(120, &carried));
+    EXPECT_EQ(steps, (std::vector<int>{1, 1, 1, 2, 1, 1, 1, 2}));
+    EXPECT_EQ(carried, 0);
+    for (const int step : {72, 96, 336, 384, 9600}) {
+        carried = 0;
+        long long moved = 0;
+        for (int i = 1; i <= 1000; ++i) {
+            moved += WholePixelsOfStep(step, &carried);
+            ASSERT_EQ(moved, static_cast<long long>(i) * step / 96) << step << " after " << i;
+            if (step % 96 == 0) {
+                ASSERT_EQ(carried, 0);
+            }
         }
     }
 }

@@ -33,7 +33,7 @@ public:
     SlideshowHost*& m_pApp;
     int& m_dx;
     int& m_dy;
-    int& m_floatStep;
+    int& m_floatStepIn96ths;
     RECT& m_rcClient;
     RECT& m_rcDesktop;
     BOOL& m_bTrueColour;
@@ -58,7 +58,7 @@ private:
           m_transitions(w.m_stage.m_transitions), m_changeTimer(w.m_changeTimer),
           m_changeInterval(w.m_changeInterval), m_loadState(w.m_loadState), m_bPreview(w.m_bPreview),
           m_pApp(w.m_pApp), m_dx(w.m_stage.m_dx), m_dy(w.m_stage.m_dy),
-          m_floatStep(w.m_stage.m_floatStep), m_rcClient(w.m_stage.m_rcClient),
+          m_floatStepIn96ths(w.m_stage.m_floatStepIn96ths), m_rcClient(w.m_stage.m_rcClient),
           m_rcDesktop(w.m_rcDesktop), m_bTrueColour(w.m_stage.m_bTrueColour), m_stage(w.m_stage), m_window(w) {}
 
     CShowWnd& m_window;

@@ -63,7 +63,7 @@ TEST_F(ShowWndTickerHighDpiTest, TickerIsTwiceAsHighAndTheStepsScaleWithTheDpi) 
     Probe(show).TickerStep(FALSE);
     EXPECT_EQ(ticker.m_tickerX, x - 2);
     // A floating picture moves four pixels at half the rate, twice as fast as at 96 DPI.
-    EXPECT_EQ(Probe(show).m_floatStep, 4);
+    EXPECT_EQ(Probe(show).m_floatStepIn96ths, 4 * 96);
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(ShowWndTickerTest, TickerAndFloatStepFollowTheMonitorsDpi) {
     const int height96 = HeightOf(ticker.m_rcTickerBand);
     const int text96 = RowsOfText(m_hShow, ticker.m_rcTickerBand);
     ASSERT_GT(text96, 0);
-    EXPECT_EQ(Probe(show).m_floatStep, 1);
+    EXPECT_EQ(Probe(show).m_floatStepIn96ths, 96);
     EXPECT_EQ(ticker.m_scrollStep, 1);
 
     RECT suggested = {0, 0, 2048, 1536};
@@ -187,7 +187,7 @@ TEST_F(ShowWndTickerTest, TickerAndFloatStepFollowTheMonitorsDpi) {
     EXPECT_NEAR(HeightOf(band), 2 * height96, 1);
     EXPECT_EQ(band.bottom, 768);
     EXPECT_NEAR(RowsOfText(m_hShow, band), 2 * text96, 2);
-    EXPECT_EQ(Probe(show).m_floatStep, 4);  // at half the rate
+    EXPECT_EQ(Probe(show).m_floatStepIn96ths, 4 * 96);  // at half the rate
     EXPECT_EQ(ticker.m_scrollStep, 2);
     EXPECT_EQ(Probe(show).m_rcClient.bottom, band.top);
     EXPECT_LE(Probe(show).m_y + Probe(show).m_drawHeight, band.top);
@@ -201,7 +201,7 @@ TEST_F(ShowWndTickerTest, TickerAndFloatStepFollowTheMonitorsDpi) {
     PumpMessagesFor(200);
     EXPECT_EQ(HeightOf(ticker.m_rcTickerBand), height96);
     EXPECT_EQ(Probe(show).m_rcClient.bottom, 768 - height96);
-    EXPECT_EQ(Probe(show).m_floatStep, 1);
+    EXPECT_EQ(Probe(show).m_floatStepIn96ths, 96);
 }
 
 // A DPI change that comes in a transition's pause waits for the effect to end.
