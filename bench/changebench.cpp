@@ -1,11 +1,17 @@
-// changebench: where the time of the full-screen run goes on this screen, inside one
-// process, each step timed until the X server has drawn it (a pixel read back waits for
-// that):
+// changebench: where the saver's time in the full-screen run goes on this screen, inside
+// one process, each step timed until Wine has drawn it into the window's surface (a pixel
+// read back waits for that; the X server's share of the drawing is not in these times):
 //   changebench PICTURE.pix RUNS
-// A picture change without effect (decode, stretch into the back buffer at the saver's
-// default maximum size, reveal at the centre), one move of a floating picture (one copy
-// and two strips) and one ticker step (the default font at the screen's DPI, two copies of
-// a line). Prints the median and the fastest of RUNS in milliseconds.
+// A picture change without effect as the saver makes it on this screen (on a true-colour
+// screen the decode to 24 bits, on a palette screen to 128 colours; the stretch into the
+// back buffer at the saver's default maximum size; the reveal at the centre), beside the
+// same change with the 128-colour quantiser, which the saver used on every screen before;
+// the resize a 24-bit picture larger than the maximum size takes (to 4/5 of its size, with
+// the photographs' filter); one move of a floating picture (one copy and two strips) and
+// one ticker step (the default font at the screen's DPI, two copies of a line). Prints the
+// median and the fastest of RUNS in milliseconds; then, once for each effect, the reveal of
+// the picture and the erase of its place: the processor time they take (their pauses
+// included) and how long they last.
 #include <windows.h>
 
 #include <algorithm>
@@ -21,14 +27,27 @@
 #include "framework/window_dpi.h"
 #include "saver/core/picture_geometry.h"
 #include "saver/imagelib/image.h"
+#include "saver/imagelib/picture_resize.h"
 #include "saver/settings/dpi_units.h"
 #include "saver/settings/saver_settings.h"
+#include "saver/slideshow/screen_colours.h"
+#include "saver/slideshow/slideshow_timing.h"
+#include "saver/transitions/effect_names.h"
+#include "saver/transitions/transition_runner.h"
 
 namespace {
 
 struct Times {
-    std::vector<double> decode, stretch, reveal, move, ticker;
+    std::vector<double> decode, resize, stretch, reveal, move, ticker;
+    std::vector<double> quantised, quantisedStretch, quantisedReveal;
 };
+
+// The three steps of a picture change added up, run by run.
+std::vector<double> Sums(const std::vector<double>& a, const std::vector<double>& b, const std::vector<double>& c) {
+    std::vector<double> sums;
+    for (size_t i = 0; i < a.size(); ++i) sums.push_back(a[i] + b[i] + c[i]);
+    return sums;
+}
 
 void Print(const char* what, std::vector<double> times) {
     std::sort(times.begin(), times.end());
@@ -41,7 +60,17 @@ double Timed(const std::function<void()>& work) {
     return NowMilliseconds() - start;
 }
 
-// Waits until the X server has drawn what was sent before.
+// Milliseconds of processor time this process has used.
+double ProcessorMilliseconds() {
+    FILETIME created, ended, kernel, user;
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
+    const auto ms = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4;
+    };
+    return ms(kernel) + ms(user);
+}
+
+// Waits until what was sent before is drawn.
 void Sync(HDC dc) { ::GetPixel(dc, 0, 0); }
 
 }  // namespace
@@ -66,23 +95,34 @@ int main(int argc, char** argv) {
     std::strcpy(tickerFont.lfFaceName, "DejaVu Sans");
     const HFONT font = ::CreateFontIndirectA(&tickerFont);
     const std::string line = "Sat.2,2027 - 3:30 PM - Kleiber_by_Lukas_Baubkus           ";
-    const int step = ScaleToDpi(1, dpi);
+    const int tickerStep = ScaleToDpi(1, dpi);
+    const int floatStep =
+        FloatPaceAtDpi(MoveInterval(MOVEMENT_FLOAT, defaults.FloatSpeed, defaults.RandomSpeed), dpi).step;
     const PictureSize maximum = {width * 8 / 10, height * 8 / 10};
 
-    Times times;
-    for (int run = 0; run < runs; ++run) {
+    const BOOL trueColour = WindowShowsTrueColour(window);
+    // Decodes the picture as the saver does (24 bits when `deep`, else 128 colours), then
+    // stretches it into a new back buffer and reveals it at the centre, appending the times;
+    // the back buffer stays selected into `memory`.
+    HBITMAP back = nullptr;
+    HGDIOBJ oldBitmap = nullptr;
+    PictureSize drawn = {};
+    PicturePoint corner = {};
+    auto change = [&](BOOL deep, std::vector<double>& decode, std::vector<double>& stretch, std::vector<double>& reveal) {
+        if (back) {
+            ::SelectObject(memory, oldBitmap);
+            ::DeleteObject(back);
+        }
         std::unique_ptr<CImage> image;
-        times.decode.push_back(Timed([&] { image = std::make_unique<CImage>(argv[1], FORMAT_JPG); }));
+        decode.push_back(Timed([&] { image = std::make_unique<CImage>(argv[1], FORMAT_JPG, deep); }));
         if (image->GetWidth() <= 0) {
             std::fprintf(stderr, "changebench: %s does not load\n", argv[1]);
-            return 1;
+            std::exit(1);
         }
-        const PictureSize drawn = DrawnSize({image->GetWidth(), image->GetHeight()}, maximum, FALSE);
+        drawn = DrawnSize({image->GetWidth(), image->GetHeight()}, maximum, FALSE);
         CPalette* palette = image->GetPalette();
         const HPALETTE hPalette = palette ? static_cast<HPALETTE>(palette->GetSafeHandle()) : nullptr;
-        HBITMAP back = nullptr;
-        HGDIOBJ oldBitmap = nullptr;
-        times.stretch.push_back(Timed([&] {
+        stretch.push_back(Timed([&] {
             if (hPalette) {
                 ::SelectPalette(memory, hPalette, FALSE);
                 ::RealizePalette(memory);
@@ -93,8 +133,8 @@ int main(int argc, char** argv) {
             image->StretchDraw(&dc, 0, 0, drawn.width, drawn.height, 0, 0, -1, -1);
             ::GdiFlush();
         }));
-        const PicturePoint corner = CentredPosition(RECT{0, 0, width, height}, drawn);
-        times.reveal.push_back(Timed([&] {
+        corner = CentredPosition(RECT{0, 0, width, height}, drawn);
+        reveal.push_back(Timed([&] {
             if (hPalette) {
                 ::SelectPalette(screen, hPalette, FALSE);
                 ::RealizePalette(screen);
@@ -102,9 +142,23 @@ int main(int argc, char** argv) {
             ::BitBlt(screen, corner.x, corner.y, drawn.width, drawn.height, memory, 0, 0, SRCCOPY);
             Sync(screen);
         }));
+        if (hPalette) {
+            ::SelectPalette(memory, static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE)), FALSE);
+            ::SelectPalette(screen, static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE)), FALSE);
+        }
+    };
+
+    Times times;
+    for (int run = 0; run < runs; ++run) {
+        // A 24-bit picture larger than the maximum size is resized once, at load.
+        CImage large(argv[1], FORMAT_JPG, TRUE);
+        const PictureSize smaller = {large.GetWidth() * 4 / 5, large.GetHeight() * 4 / 5};
+        times.resize.push_back(Timed([&] { ResizeTrueColourPicture(*large.GetImpl(), smaller); }));
+        change(FALSE, times.quantised, times.quantisedStretch, times.quantisedReveal);
+        change(trueColour, times.decode, times.stretch, times.reveal);
         for (int move = 0; move < 10; ++move) {
-            const PicturePoint from = {corner.x + move * step, corner.y + move * step};
-            const PicturePoint to = {from.x + step, from.y + step};
+            const PicturePoint from = {corner.x + move * floatStep, corner.y + move * floatStep};
+            const PicturePoint to = {from.x + floatStep, from.y + floatStep};
             times.move.push_back(Timed([&] {
                 ::BitBlt(screen, to.x, to.y, drawn.width, drawn.height, memory, 0, 0, SRCCOPY);
                 const UncoveredStrips strips = StripsUncovered(from, to, drawn);
@@ -120,28 +174,46 @@ int main(int argc, char** argv) {
                 ::GetTextMetricsA(screen, &metrics);
                 ::SetBkColor(screen, RGB(0, 0, 0));
                 ::SetTextColor(screen, RGB(255, 255, 255));
-                const int x = -tick * step;
+                const int x = -tick * tickerStep;
                 ::TextOutA(screen, x, height - metrics.tmHeight, line.c_str(), static_cast<int>(line.size()));
                 ::TextOutA(screen, x + width, height - metrics.tmHeight, line.c_str(), static_cast<int>(line.size()));
                 ::SelectObject(screen, oldFont);
                 Sync(screen);
             }));
         }
-        ::SelectObject(memory, oldBitmap);
-        ::DeleteObject(back);
         const RECT whole = {0, 0, width, height};
         ::FillRect(screen, &whole, black);
     }
-    std::printf("screen %dx%d at %d DPI, picture %s\n", width, height, dpi, argv[1]);
-    Print("decode", times.decode);
+    std::vector<std::string> effects;
+    for (int code = FIRST_ANIMATED_EFFECT; code <= LAST_ANIMATED_EFFECT; ++code) {
+        TransitionRunner runner;
+        const double processor = ProcessorMilliseconds();
+        const double start = NowMilliseconds();
+        runner.Reveal(screen, DcTransitionCanvas::Picture{memory, corner.x, corner.y, drawn.width, drawn.height}, black,
+                      code);
+        runner.Erase(window, EraseArea{corner.x, corner.y, drawn.width, drawn.height}, black, code);
+        Sync(screen);
+        char text[160];
+        std::snprintf(text, sizeof text, "reveal and erase, %-18s processor %7.0f ms, lasting %7.0f ms\n",
+                      EffectName(code), ProcessorMilliseconds() - processor, NowMilliseconds() - start);
+        effects.push_back(text);
+    }
+    if (back) {
+        ::SelectObject(memory, oldBitmap);
+        ::DeleteObject(back);
+    }
+    std::printf("screen %dx%d at %d DPI (%s), picture %s\n", width, height, dpi,
+                trueColour ? "true colour" : "palette", argv[1]);
+    Print(trueColour ? "decode to 24 bits" : "decode to 128 colours", times.decode);
     Print("stretch into the back buffer", times.stretch);
     Print("reveal (no effect)", times.reveal);
-    std::vector<double> change;
-    for (size_t i = 0; i < times.decode.size(); ++i)
-        change.push_back(times.decode[i] + times.stretch[i] + times.reveal[i]);
-    Print("picture change: the three together", change);
+    Print("picture change: the three together", Sums(times.decode, times.stretch, times.reveal));
+    Print("decode with the 128-colour quantiser", times.quantised);
+    Print("picture change with the quantiser", Sums(times.quantised, times.quantisedStretch, times.quantisedReveal));
+    Print("resize a 24-bit picture to 4/5", times.resize);
     Print("one move (Float)", times.move);
     Print("one ticker step", times.ticker);
+    for (const std::string& effect : effects) std::fputs(effect.c_str(), stdout);
     ::DeleteObject(font);
     ::DeleteDC(memory);
     ::ReleaseDC(window, screen);
