@@ -96,8 +96,10 @@ int main(int argc, char** argv) {
     const HFONT font = ::CreateFontIndirectA(&tickerFont);
     const std::string line = "Sat.2,2027 - 3:30 PM - Kleiber_by_Lukas_Baubkus           ";
     const int tickerStep = ScaleToDpi(1, dpi);
+    // In whole pixels: the part of a pixel a step may leave is carried to the next step.
     const int floatStep =
-        FloatPaceAtDpi(MoveInterval(MOVEMENT_FLOAT, defaults.FloatSpeed, defaults.RandomSpeed), dpi).step;
+        FloatPaceAtDpi(MoveInterval(MOVEMENT_FLOAT, defaults.FloatSpeed, defaults.RandomSpeed), dpi).stepIn96ths /
+        STORED_DPI;
     const PictureSize maximum = {width * 8 / 10, height * 8 / 10};
 
     const BOOL trueColour = WindowShowsTrueColour(window);
