@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -208,9 +207,8 @@ TEST_F(TwoMonitorRunTest, MonitorsRemovedOrAddedDuringTheRunAreFollowed) {
 // monitor shows it are those libjpeg decodes.
 TEST_F(TwoMonitorRunTest, EveryMonitorShowsAPhotoInItsOwnColours) {
     WriteSaverString("Files", TestPicture("photo.pix") + "|");
-    const std::string pix = TestPicture("photo.pix");
     int width = 0, height = 0, components = 0;
-    const Bytes decoded = DecodeJpegSamples(pix.substr(0, pix.size() - 4) + ".jpg", &width, &height, &components);
+    const Bytes decoded = DecodeJpegSamples(TestPictureJpeg("photo.pix"), &width, &height, &components);
     ASSERT_EQ(components, 3);
     SaverRunner runner("two-monitors-photo", {});
     ASSERT_NE(Start(runner), nullptr);
@@ -219,17 +217,9 @@ TEST_F(TwoMonitorRunTest, EveryMonitorShowsAPhotoInItsOwnColours) {
         const RECT client = {0, 0, monitor.right - monitor.left, monitor.bottom - monitor.top};
         const PicturePoint corner = CentredPosition(client, {width, height});
         const int left = monitor.left + corner.x, top = monitor.top + corner.y;
-        const PixelCapture shown(nullptr, RECT{left, top, left + width, top + height});
-        std::set<COLORREF> colours;
-        int wrong = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const BYTE* rgb = &decoded[(static_cast<size_t>(y) * width + x) * 3];
-                colours.insert(shown.At(x, y));
-                wrong += shown.At(x, y) == RGB(rgb[0], rgb[1], rgb[2]) ? 0 : 1;
-            }
-        EXPECT_EQ(wrong, 0);
-        EXPECT_GT(colours.size(), 1000u) << "a photograph of thousands of colours, not 128";
+        size_t colours = 0;
+        EXPECT_EQ(PixelCapture(nullptr, RECT{left, top, left + width, top + height}).Unlike(decoded, &colours), 0);
+        EXPECT_GT(colours, 1000u) << "a photograph of thousands of colours, not 128";
     }
     SendKey(VK_SPACE);
     EXPECT_TRUE(runner.WaitForExit(5000));

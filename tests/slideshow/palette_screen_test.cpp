@@ -30,7 +30,7 @@ TEST_F(PaletteScreen, APhotoIsReadAs128ColoursAndItsPaletteRealised) {
     EXPECT_EQ(picture.GetBitsPerPixel(), 8);
     ASSERT_NE(picture.GetPalette(), nullptr);
 
-    const Bytes expected = QuantisedJpegColourMap(pix.substr(0, pix.size() - 4) + ".jpg", 128);
+    const Bytes expected = QuantisedJpegColourMap(TestPictureJpeg("photo.pix"), 128);
     const int count = picture.GetPalette()->GetEntryCount();
     ASSERT_EQ(static_cast<size_t>(count) * 3, expected.size());
     EXPECT_LE(count, 128);

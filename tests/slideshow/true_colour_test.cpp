@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "saver/imagelib/image.h"
@@ -21,29 +20,12 @@ protected:
         WriteSaverString("Current File", TestPicture("photo.pix"));
     }
 
-    static std::string PhotoJpeg() {
-        const std::string pix = TestPicture("photo.pix");
-        return pix.substr(0, pix.size() - 4) + ".jpg";
-    }
-
     // The window's picture as the screen shows it against `expected` (top row first,
     // red, green, blue): the pixels that differ, and the colours seen.
     static int WrongPixels(const CShowWnd* window, const Bytes& expected, size_t* colours) {
         const int x = Probe(window).m_x, y = Probe(window).m_y;
         const int w = Probe(window).m_drawWidth, h = Probe(window).m_drawHeight;
-        const PixelCapture shown(window->m_hWnd, RECT{x, y, x + w, y + h});
-        std::set<COLORREF> seen;
-        int wrong = 0;
-        for (int row = 0; row < h; ++row)
-            for (int column = 0; column < w; ++column) {
-                const BYTE* rgb = &expected[(static_cast<size_t>(row) * w + column) * 3];
-                const COLORREF actual = shown.At(column, row);
-                seen.insert(actual);
-                if (actual != RGB(rgb[0], rgb[1], rgb[2]) && ++wrong <= 3)
-                    ADD_FAILURE() << "pixel " << column << "," << row << " is " << std::hex << actual;
-            }
-        *colours = seen.size();
-        return wrong;
+        return PixelCapture(window->m_hWnd, RECT{x, y, x + w, y + h}).Unlike(expected, colours);
     }
 
     // The photo read in 24 bits and resized to the window's drawn size, top row first.
@@ -64,7 +46,7 @@ protected:
 
 TEST_F(TrueColourScreen, APhotoIsDrawnInItsOwnColoursThroughEffectsAndMoves) {
     int width = 0, height = 0, components = 0;
-    const Bytes decoded = DecodeJpegSamples(PhotoJpeg(), &width, &height, &components);
+    const Bytes decoded = DecodeJpegSamples(TestPictureJpeg("photo.pix"), &width, &height, &components);
     ASSERT_EQ(components, 3);
     const struct {
         const char* what;

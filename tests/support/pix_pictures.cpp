@@ -23,9 +23,13 @@ bool PackPicture(const std::string& jpegPath, const std::string& pixPath) {
            pixtool.Wait(kPackTimeout, &status) && status == 0;
 }
 
+std::string TestPictureJpeg(const std::string& name) {
+    return BinaryPath("test-fixtures/pictures/" + name.substr(0, name.find_last_of('.')) + ".jpg");
+}
+
 std::string TestPicture(const std::string& name) {
     const std::string pix = BinaryPath("test-fixtures/pictures/" + name);
-    const std::string jpeg = pix.substr(0, pix.find_last_of('.')) + ".jpg";
+    const std::string jpeg = TestPictureJpeg(name);
     const ULONGLONG made = WriteTime(jpeg);
     if (made && WriteTime(pix) < made) PackPicture(jpeg, pix);
     return pix;

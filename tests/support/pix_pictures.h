@@ -12,3 +12,5 @@ bool PackPicture(const std::string& jpegPath, const std::string& pixPath);
 // picture file is missing or older than its JPEG file. A name without a JPEG file gives
 // the path of a missing picture.
 std::string TestPicture(const std::string& name);
+// The JPEG file from which the test picture `name` ("photo.pix") is packed.
+std::string TestPictureJpeg(const std::string& name);

@@ -1,6 +1,9 @@
 #include "tests/support/screen.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <set>
 
 #include "framework/gdi.h"
 
@@ -73,4 +76,19 @@ COLORREF PixelCapture::At(int x, int y) const {
 
 int PixelCapture::Count(COLORREF color) const {
     return static_cast<int>(std::count(m_pixels.begin(), m_pixels.end(), color));
+}
+
+int PixelCapture::Unlike(const std::vector<BYTE>& rgb, size_t* colours) const {
+    std::set<COLORREF> seen;
+    int wrong = 0;
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) {
+            const size_t i = static_cast<size_t>(y) * m_width + x;
+            const COLORREF actual = m_pixels[i];
+            seen.insert(actual);
+            if (i * 3 + 2 < rgb.size() && actual == RGB(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2])) continue;
+            if (++wrong <= 3) ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << actual;
+        }
+    *colours = seen.size();
+    return wrong;
 }

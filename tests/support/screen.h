@@ -40,6 +40,9 @@ public:
     int Height() const { return m_height; }
     // How many pixels of the rectangle equal `color`.
     int Count(COLORREF color) const;
+    // How many pixels differ from `rgb` (red, green, blue for each pixel, top row first); the
+    // first three are reported as test failures. `colours` receives how many colours it shows.
+    int Unlike(const std::vector<BYTE>& rgb, size_t* colours) const;
 
 private:
     int m_width;
