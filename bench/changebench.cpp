@@ -25,6 +25,7 @@
 
 #include "bench/timing.h"
 #include "framework/window_dpi.h"
+#include "saver/core/join_halves.h"
 #include "saver/core/picture_geometry.h"
 #include "saver/imagelib/image.h"
 #include "saver/imagelib/picture_resize.h"
@@ -64,10 +65,7 @@ double Timed(const std::function<void()>& work) {
 double ProcessorMilliseconds() {
     FILETIME created, ended, kernel, user;
     ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
-    const auto ms = [](const FILETIME& t) {
-        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4;
-    };
-    return ms(kernel) + ms(user);
+    return static_cast<double>(FileTimeTicks(kernel) + FileTimeTicks(user)) / 1e4;
 }
 
 // Waits until what was sent before is drawn.

@@ -3,6 +3,7 @@
 #include "framework/win_handles.h"
 #include "saver/core/folder_names_nt.h"
 #include "saver/core/folder_scan.h"
+#include "saver/core/join_halves.h"
 #include "saver/core/kept_listing_file.h"
 #include "saver/core/picture_order.h"
 
@@ -10,8 +11,6 @@ namespace {
 // A folder's time may be this coarse (FAT keeps two seconds); a time closer than this to
 // the scan could hide a change made while the scan ran.
 constexpr uint64_t kSettledTime = 2 * 10000000ULL;
-
-uint64_t Ticks(const FILETIME& time) { return static_cast<uint64_t>(time.dwHighDateTime) << 32 | time.dwLowDateTime; }
 
 // The folder's last-write time, when its file system keeps it up to date as entries come,
 // go or are renamed: NTFS and ReFS do, FAT and its kin leave a folder's time alone.
@@ -28,7 +27,7 @@ bool KeptLastWrite(const CString& directory, uint64_t* time) {
                                          MAX_PATH + 1))
         return false;
     if (lstrcmpiW(fileSystem, L"NTFS") != 0 && lstrcmpiW(fileSystem, L"ReFS") != 0) return false;
-    *time = Ticks(information.ftLastWriteTime);
+    *time = FileTimeTicks(information.ftLastWriteTime);
     return true;
 }
 
@@ -78,7 +77,7 @@ void FolderCache::Refresh(const CString& directory, UniqueFind& scan) {
     FILETIME scanStart = {};
     ::GetSystemTimeAsFileTime(&scanStart);
     m_listing = ListingOf(directory, lastWrite, ReadFolder(directory, scan));
-    m_reusable = timeKnown && Ticks(scanStart) > lastWrite + kSettledTime;
+    m_reusable = timeKnown && FileTimeTicks(scanStart) > lastWrite + kSettledTime;
     m_changed = m_reusable;
 }
 

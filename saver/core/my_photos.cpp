@@ -1,5 +1,6 @@
 #include "saver/core/my_photos.h"
 
+#include "saver/core/join_halves.h"
 #include "saver/core/my_photos_status.h"
 #include "saver/core/pictures_folder.h"
 #include "saver/core/safe_output.h"
@@ -66,7 +67,7 @@ bool WriteMyPhotosStatus(unsigned pictures) {
     ::GetSystemTimeAsFileTime(&now);
     MyPhotosStatusFile status;
     status.pictures = pictures;
-    status.savedUtc = static_cast<unsigned long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime;
+    status.savedUtc = FileTimeTicks(now);
     return WriteFileSafely(path, FormatMyPhotosStatusFile(status), FILE_ATTRIBUTE_HIDDEN);
 }
 

@@ -9,6 +9,7 @@
 
 #include "saver/core/folder_cache.h"
 #include "saver/core/folder_listing.h"
+#include "saver/core/join_halves.h"
 #include "saver/core/kept_listing_file.h"
 #include "saver/resources/config_ids.h"
 #include "saver/settings/setting_values.h"
@@ -378,7 +379,7 @@ TEST_F(ConfigTest, TheAppliedFolderHasItsListingKept) {
     auto keptTime = [&] {
         WIN32_FILE_ATTRIBUTE_DATA data = {};
         EXPECT_TRUE(::GetFileAttributesExA(keptPath.c_str(), GetFileExInfoStandard, &data));
-        return static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32 | data.ftLastWriteTime.dwLowDateTime;
+        return FileTimeTicks(data.ftLastWriteTime);
     };
     const uint64_t keptAt = keptTime();
     m_app->LoadSettings();

@@ -30,7 +30,7 @@ DestinationPictures::DestinationPictures(const std::string& folder, const KeptRe
             continue;
         }
         entry.size = JoinHalves(found.nFileSizeHigh, found.nFileSizeLow);
-        entry.modified = JoinHalves(found.ftLastWriteTime.dwHighDateTime, found.ftLastWriteTime.dwLowDateTime);
+        entry.modified = FileTimeTicks(found.ftLastWriteTime);
         const std::string key = FoldCase(entry.name);
         if (EndsWith(key, temporarySuffix)) m_temporaries.push_back(entry.name);
         const auto known = kept.pictures.find(key);
@@ -93,7 +93,7 @@ void DestinationPictures::Written(const std::string& name, const ImportRecord& r
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (::GetFileAttributesExA((m_folder + "\\" + name).c_str(), GetFileExInfoStandard, &data)) {
         entry.size = JoinHalves(data.nFileSizeHigh, data.nFileSizeLow);
-        entry.modified = JoinHalves(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+        entry.modified = FileTimeTicks(data.ftLastWriteTime);
         entry.state = Entry::State::Made;
         entry.record = record;
     }

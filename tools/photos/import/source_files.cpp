@@ -23,7 +23,7 @@ bool Identify(const std::string& path, SourceFile* source) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
     *source = SourceFile{path, JoinHalves(data.nFileSizeHigh, data.nFileSizeLow),
-                         JoinHalves(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
+                         FileTimeTicks(data.ftLastWriteTime)};
     return true;
 }
 
@@ -84,7 +84,7 @@ private:
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) folders.push_back(name);
             else
                 files.push_back({name, JoinHalves(found.nFileSizeHigh, found.nFileSizeLow),
-                                 JoinHalves(found.ftLastWriteTime.dwHighDateTime, found.ftLastWriteTime.dwLowDateTime)});
+                                 FileTimeTicks(found.ftLastWriteTime)});
         } while (::FindNextFileA(find.get(), &found));
         // A listing cut short is not a whole listing: what it did not reach may still be there.
         if (::GetLastError() != ERROR_NO_MORE_FILES) {

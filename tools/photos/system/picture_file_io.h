@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-// A size or time that Windows gives in two 32-bit halves.
-inline unsigned long long JoinHalves(DWORD high, DWORD low) { return static_cast<unsigned long long>(high) << 32 | low; }
+#include "saver/core/join_halves.h"
 
 // Largest photo file read: its bytes are all in memory while its picture is made.
 constexpr size_t kMaxSourceBytes = size_t(1) << 30;
